@@ -1,6 +1,7 @@
-// Many whole runs in one process, as a host that works through a batch of inputs:
-// every example document loaded, calculated, reported (RTF report and result
-// elements) and freed, again and again. Reports runs per second.
+// Whole runs in one process, as a host that works through a batch of inputs: a
+// document loaded, calculated, reported (RTF report with its pictures, result elements)
+// and freed. One case per example, and a batch of 200 runs over the examples in turn;
+// each reports runs per second.
 
 #include "host/ZirfRun.h"
 #include "platform/MessageBox.h"
@@ -70,22 +71,39 @@ void OneRun(const fs::path& file) {
     }
 }
 
-void Laeufe(benchmark::State& state) {
-    const std::vector<fs::path> files = ExampleFiles();
+// Runs the files in turn, count runs a round, as long as the benchmark asks.
+void Laeufe(benchmark::State& state, const std::vector<fs::path>& files, std::size_t count) {
     const RunFolder folder;
     QEL_SetMessageSink([](const std::string&) {});
     std::int64_t runs = 0;
     for (auto _ : state) {
-        for (const fs::path& file : files) {
-            OneRun(file);
+        for (std::size_t i = 0; i < count; ++i) {
+            OneRun(files[i % files.size()]);
             ++runs;
         }
     }
     state.counters["runs/s"] =
         benchmark::Counter(static_cast<double>(runs), benchmark::Counter::kIsRate);
-    state.counters["runs"] = static_cast<double>(runs);
 }
 
-BENCHMARK(Laeufe)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+constexpr std::size_t kStapel = 200;
+
+const bool kRegistriert = [] {
+    const std::vector<fs::path> files = ExampleFiles();
+    for (const fs::path& file : files) {
+        benchmark::RegisterBenchmark(("Lauf/" + file.stem().string()).c_str(),
+                                     [file](benchmark::State& state) { Laeufe(state, {file}, 1); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(1.0)
+            ->UseRealTime();
+    }
+    benchmark::RegisterBenchmark(
+        ("Stapel/" + std::to_string(kStapel)).c_str(),
+        [files](benchmark::State& state) { Laeufe(state, files, kStapel); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0)
+        ->UseRealTime();
+    return true;
+}();
 
 } // namespace
