@@ -294,3 +294,9 @@ void C1ZirfCalc::PruefeWichten() const {
                "Schicht ohne Wichte steht für die Luft über dem Gelände).");
     }
 }
+
+void C1ZirfCalc::Hinweis(const std::string& text) const {
+    if (std::find(hinweise.begin(), hinweise.end(), text) == hinweise.end()) {
+        hinweise.push_back(text);
+    }
+}

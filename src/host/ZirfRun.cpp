@@ -55,6 +55,14 @@ void ShowStatesThatCannotStand(const C1QEL& qel, const C1ZirfCalc& calc) {
     }
 }
 
+// What the run took otherwise than it might be read, or left unused: each said once.
+void ShowWarnings(const C1QEL& qel, const C1ZirfCalc& calc) {
+    for (const std::string& hinweis : calc.Hinweise()) {
+        std::string text;
+        QEL_MessageBox(qel.LOC_TranslateX(text, hinweis.c_str()));
+    }
+}
+
 void AnnounceStatus(C1QEL& qel, int entry) {
     qel.SetStatusText(GetStringTableEntry(entry));
     qel.Progress(0);
@@ -88,6 +96,7 @@ void RunCalculationAndOutput(C1QEL& qel, QEDOM_HANDLE hDoc, int flag) {
         // The anchor's deep slip line, for the wall the passes have found.
         g_iStatus = calc->CalcTiefeGleitfuge();
     }
+    ShowWarnings(qel, *calc);
     g_iStatus = ZirfAusgabe(qel, input, *calc);
 
     if (flag != 0) {

@@ -186,6 +186,11 @@ public:
     // Refuses input that the model cannot calculate or would misread (called by
     // InitSchichten); raises C1Exception naming the element and attribute.
     void PruefeEingabe() const;
+    // Notes a warning of the run: an input taken otherwise than it might be read, or one
+    // that acts on nothing, named with its element and attribute. The host shows each
+    // once, after the calculation; the run completes with its warning.
+    void Hinweis(const std::string& text) const;
+    const std::vector<std::string>& Hinweise() const { return hinweise; }
     // Refuses a layer without weight (or with a negative one) below the ground, where it
     // would stand for air inside the soil (called by InitGeometrie once the unit weights
     // of both sides are known).
@@ -806,6 +811,9 @@ public:
     int CalcErdkeil();
 
 private:
+    // The warnings of the run in the order noted, each once (checks of the input note
+    // them while they read it).
+    mutable std::vector<std::string> hinweise;
     // The factors that name a state of combination k, by load-case number.
     std::vector<std::pair<int, double>> FaktorenSchluessel(std::size_t k, std::uint64_t ohne) const;
     // The names of the state of these factors: first the one the report gives it, then the
