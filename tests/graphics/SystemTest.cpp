@@ -133,7 +133,8 @@ TEST(SystemSkizze, RisingGroundRisesToTheRight) {
 }
 
 // `anker` 0 is a strut on the excavation side: a rectangle from the wall face a quarter of
-// the wall long, 0.1 m thick above the anchor depth, whatever length the anchor is given.
+// the wall long, 0.1 m thick above the anchor depth, level, whatever inclination and length
+// the anchor is given.
 // Every other value is a ground anchor: a band 0.1 m deep from the wall at the anchor depth,
 // at its inclination and length, whether its deep slip line is checked (1) or not.
 TEST(SystemSkizze, StrutForAnker0AndGroundAnchorOtherwise) {
@@ -150,7 +151,10 @@ TEST(SystemSkizze, StrutForAnker0AndGroundAnchorOtherwise) {
           Fall{"ground anchor, slip line not checked", "examples/anker_frei.xml", 2, -1.0, -1.0,
                false},
           Fall{"ground anchor at the head", "examples/anker_frei.xml", 1, 0.0, -1.0, false},
-          Fall{"strut as the file gives it", "examples/anker_sand.xml", -1, -1.0, -1.0, true},
+          Fall{"ground anchor as the file gives it", "examples/anker_sand.xml", -1, -1.0, -1.0,
+               false},
+          Fall{"strut given an inclination and a length", "examples/anker_sand.xml", 0, -1.0, -1.0,
+               true},
           Fall{"strut", "examples/anker_frei.xml", 0, -1.0, -1.0, true},
           Fall{"strut at the head", "examples/anker_frei.xml", 0, 0.0, -1.0, true},
           Fall{"strut entered with length 0", "examples/anker_frei.xml", 0, -1.0, 0.0, true}}) {
