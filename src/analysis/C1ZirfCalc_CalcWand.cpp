@@ -128,10 +128,11 @@ void C1ZirfCalc::PruefeEingabeWand() const {
         if (in.einspannung < 0 || in.einspannung > kVolleEinspannung) {
             Fehler("geom", "einspannung", "muss zwischen 0 und 100 liegen");
         }
-        // The anchor force's vertical part goes into the normal force of the wall.
-        if (!(std::fabs(in.ankerneigung) < kSenkrecht)) {
+        // A ground anchor force's vertical part goes into the normal force of the wall.
+        if (in.MitBodenanker() && !(std::fabs(in.ankerneigung) < kSenkrecht)) {
             Fehler("geom", "ankerneigung", "muss zwischen -90 und 90 Grad liegen");
         }
+        HinweiseSteife();
     }
     if (!(in.rundung > 0.0)) {
         Fehler("geom", "rundung", "muss positiv sein");

@@ -120,7 +120,8 @@ C1ZirfCalc::Vertikalanteile C1ZirfCalc::VertikalanteileBei(double y) const {
         a.lastfall.at(static_cast<std::size_t>(b.lf)) += b.Ev * anteil;
     }
     const double yAnkerTiefe = in.mitanker != 0 ? in.tiefe_anker : 0.0;
-    a.anker = in.mitanker != 0 && y > yAnkerTiefe ? std::tan(in.ankerneigung / GradFaktor) : 0.0;
+    // A ground anchor pulls the wall down along its inclination; a strut pushes level.
+    a.anker = in.mitanker != 0 && y > yAnkerTiefe ? std::tan(in.KraftNeigung() / GradFaktor) : 0.0;
     a.passiv = y > in.wand_hw ? PassivAnteilOberhalb(tiefe) : 0.0;
     a.fuss = y >= t ? 1.0 : 0.0;
     return a;

@@ -186,7 +186,7 @@ void C1ZirfCalc::SetzeBemessungJeZustand(const C1Traeger& bemessung,
             }
         }
         // Every state of the family must stand: a ground anchor must not push either.
-        const bool zuganker = !ankerkraft.empty() && pInput->anker != 0;
+        const bool zuganker = !ankerkraft.empty() && pInput->MitBodenanker();
         if (tief >= 0.0 && hoch <= f && !(zuganker && ankerTief < -kGueltig)) {
             std::vector<std::size_t> mitglieder;
             for (const auto& [ohne, z] : kombination.zustand) {
@@ -275,7 +275,7 @@ void C1ZirfCalc::MerkeExtremeDerFamilien(const std::vector<Linie>& linien) const
 void C1ZirfCalc::ZustaendeGueltig(const std::vector<double>& ankerkraft) {
     // A state stands where the passive side need not pull and a ground anchor need not
     // push: the model has no other support.
-    const bool zuganker = MitAnker() && pInput->anker != 0;
+    const bool zuganker = pInput->MitBodenanker();
     zustandGueltig.assign(zustaende.size(), true);
     for (std::size_t z = 0; z < zustaende.size(); ++z) {
         const bool ziehen = z < anteilPassivNoetig.size() && anteilPassivNoetig[z] < -kGueltig;

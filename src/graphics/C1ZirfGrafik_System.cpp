@@ -231,8 +231,9 @@ void C1ZirfGrafik::PlotAnker(double tGes) const {
     const double x = tanWand * y;
     PlotAuswahl a;
     a.Pen(0, 2, 1);
-    if (in.anker == 0) {
-        // A strut on the excavation side, a quarter of the wall long.
+    if (in.MitSteife()) {
+        // A strut on the excavation side, a quarter of the wall long, level whatever
+        // inclination the input gives.
         const double xa = x - kWand;
         const double xe = xa - tGes / 4.0;
         Polygon({xa, xe, xe, xa}, {y, y, y - kWand, y - kWand});
@@ -250,14 +251,16 @@ int C1ZirfGrafik::PlotSystem(const std::string& name, double widthMm, double hei
     const double tanWand = std::tan(in.wand_neigung / c.GradFaktor);
     const double tanGel = std::tan(in.gela_neigung / c.GradFaktor);
     const bool berme = in.mitberme == 1;
-    const double wAnker = in.ankerneigung / c.GradFaktor;
-    const double xAnker = tanWand * c.yAnker + std::cos(wAnker) * in.ankerlaenge;
-    const double yAnkerEnde = c.yAnker + std::sin(wAnker) * in.ankerlaenge;
     const double xGel = c.iErsteSchicht <= 0 ? 0.0 : c.xGelaende;
     const double yGel = c.iErsteSchicht <= 0 ? 0.0 : c.yGelaende;
-    double xRechts = std::max(tWand, in.ankerlaenge);
-    // A ground anchor reaches into the retained soil; a strut stands in front of the wall.
-    const bool bodenanker = in.mitanker > 0 && in.anker != 0;
+    // A ground anchor reaches into the retained soil; a strut stands in front of the wall,
+    // and its length and inclination act on nothing.
+    const bool bodenanker = in.MitBodenanker();
+    const double wAnker = bodenanker ? in.ankerneigung / c.GradFaktor : 0.0;
+    const double laenge = bodenanker ? in.ankerlaenge : 0.0;
+    const double xAnker = tanWand * c.yAnker + std::cos(wAnker) * laenge;
+    const double yAnkerEnde = c.yAnker + std::sin(wAnker) * laenge;
+    double xRechts = std::max(tWand, laenge);
     if (bodenanker) {
         xRechts = std::max(xRechts, xAnker + kWand);
     }

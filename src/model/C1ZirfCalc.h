@@ -397,6 +397,9 @@ public:
     void SetBeiwerteIteration();
     void UmlagerungAnker();
     void PruefeEingabeWand() const;
+    // Notes a warning for each value of the input that only a ground anchor reads, given
+    // with a strut.
+    void HinweiseSteife() const;
     // Internal forces.
     double PunktX(int p) const;
     // Design normal force at depth y; with mitAnkerkraft the anchor's vertical component

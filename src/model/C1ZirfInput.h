@@ -193,6 +193,16 @@ public:
     // input's limits, naming its element, attribute, value and limits.
     void PruefeGrenzen() const;
 
+    // --- The wall's support by its anchor row -----------------------------------
+    // A strut (`anker` 0) props the wall from the excavation side: its force is
+    // horizontal, whatever inclination the input gives. Every other `anker` is a ground
+    // anchor that pulls along its inclination (its deep slip line is checked for 1).
+    bool MitSteife() const { return mitanker != 0 && anker == 0; }
+    bool MitBodenanker() const { return mitanker != 0 && !MitSteife(); }
+    // The inclination of the support force (degrees), which gives it its vertical share:
+    // a ground anchor's; none for a strut or a wall without anchor.
+    double KraftNeigung() const { return MitBodenanker() ? ankerneigung : 0.0; }
+
     // --- Text input of older versions -------------------------------------------------
     // The input module reads only documents; these operations are the line layer of the
     // older text input (chapters of keyword lines followed by their data lines).

@@ -151,7 +151,9 @@ int C1ZirfReport::WriteEinbindetiefe(int) {
     rtf.WriteEintrag(kWandNeigung, {in.wand_neigung});
     rtf.WriteEintrag(kTalsohle,
                      {0.0 - ReportSicht::Schicht(calc, ReportSicht::iUnterAushub(calc)).yo});
-    if (in.anker > 0) {
+    // A strut's inclination and length act on nothing (the run says so): the rows are a
+    // ground anchor's.
+    if (in.MitBodenanker()) {
         rtf.WriteEintrag(kTiefeAnker, {in.tiefe_anker});
         rtf.WriteEintrag(kAnkerNeigung, {in.ankerneigung});
         rtf.WriteEintrag(kAnkerLaenge, {in.ankerlaenge});

@@ -126,12 +126,21 @@ TEST(EingabeWand, PartialFactorsAndAnchorInclination) {
          [](WandFixture& w) { w.in.teilsicherheit.Set(T::gamma_e0g, 1, 0.0); }, ""},
         {"factor of another situation unused",
          [](WandFixture& w) { w.in.teilsicherheit.Set(T::gamma_g, 2, -1.0); }, ""},
-        {"vertical anchor",
+        {"vertical ground anchor",
          [](WandFixture& w) {
              w.Anker(1.0, 0);
+             w.in.anker = 2;
              w.in.ankerneigung = 90.0;
          },
          "'ankerneigung'"},
+        // A strut pushes level: its inclination is read by nothing (the run warns of it).
+        {"strut given vertical",
+         [](WandFixture& w) {
+             w.Anker(1.0, 0);
+             w.in.anker = 0;
+             w.in.ankerneigung = 90.0;
+         },
+         ""},
     };
     for (const auto& f : faelle) {
         WandFixture w;

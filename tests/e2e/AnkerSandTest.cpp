@@ -12,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -366,6 +369,201 @@ TEST(AnkerSand, HeadForceGoesToTheAnchor) {
     // Above the anchor the head force adds its moment to the earth pressure's.
     const auto anker = BerichtsZeile(lauf.bericht, "Anker");
     EXPECT_NEAR(std::fabs(ZahlInZelle(anker, 2).value_or(0.0)), w.BiegemomentD(kAnker), kGedruckt2);
+}
+
+// --- A strut and a ground anchor -----------------------------------------------------
+
+// The document without its anchor material (`mate anker`), which only the checks of a
+// ground anchor's deep slip line read.
+std::string OhneAnkermaterial(std::string dokument) {
+    const std::size_t anfang = dokument.find("<anker ");
+    dokument.erase(anfang, dokument.find("/>", anfang) + 2 - anfang);
+    return dokument;
+}
+
+// The document with these attributes of `geom` set.
+std::string MitGeom(std::string dokument,
+                    std::initializer_list<std::pair<const char*, const char*>> werte) {
+    for (const auto& [name, wert] : werte) {
+        dokument = MitAttribut(std::move(dokument), "geom", name, wert);
+    }
+    return dokument;
+}
+
+// How many inputs a run named as unused.
+int Unbenutzte(const ZirfLauf& lauf) {
+    int n = 0;
+    for (const std::string& wort :
+         {std::string(" wird nicht verwendet"), std::string(" werden nicht verwendet")}) {
+        for (std::size_t p = lauf.meldungen.find(wort); p != std::string::npos;
+             p = lauf.meldungen.find(wort, p + 1)) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+const std::string kWeilSteife = " nicht verwendet, da das Auflager eine Steife ist";
+
+// The example's wall at the given depth propped by a strut, given no length, spacing or
+// material of an anchor, at the inclinations 0 and ±15°. A strut pushes level: without
+// wall friction and loads the only vertical force on the wall is its own weight, and
+// every sum is the one of a level anchor. By hand at t = 11.4 m: ΣV,d = 1.35·140·11.4/100
+// = 21.546 kN/m, the normal force at the excavation level 1.35·140·7/100 = 13.23 kN/m;
+// the horizontal anchor force (146.7 kN/m) and the moments are those of the moment
+// balance, whatever the inclination. An inclination other than 0 is named as unused.
+TEST(AnkerSand, AStrutPushesLevelWhateverInclinationItIsGiven) {
+    const SandWand w = NachweisWand();
+    const double t = kGegeben;
+    const double z = NullQuerkraft(w);
+    const auto normalkraft = [&](double y) { return kGammaG * kG * y / 100.0; };
+    const double sigmaD =
+        100.0 * std::fabs(MomentBeiTiefe(w, z)) / kWely + (normalkraft(z) + t * kG / 100.0) / kA;
+    const double sigmaTol =
+        0.02 * 100.0 / kWely + 0.02 * kGammaG * kG / 100.0 / kA + kAnteilRel * sigmaD;
+    const std::string steife = OhneAnkermaterial(
+        MitGeom(NachweisDokument(), {{"anker", "0"}, {"ankerlaenge", "0"}, {"ankerabstand", "0"}}));
+
+    for (const char* neigung : {"0", "15", "-15"}) {
+        SCOPED_TRACE(neigung);
+        const ZirfLauf lauf = RunZirf(MitGeom(steife, {{"ankerneigung", neigung}}));
+        const bool geneigt = std::string(neigung) != "0";
+        ASSERT_EQ(lauf.status, geneigt ? 3 : 0) << lauf.meldungen;
+        EXPECT_EQ(Unbenutzte(lauf), geneigt ? 1 : 0) << lauf.meldungen;
+        if (geneigt) {
+            EXPECT_NE(lauf.meldungen.find("Element 'geom': Attribut 'ankerneigung' = " +
+                                          std::string(neigung) + " wird" + kWeilSteife),
+                      std::string::npos)
+                << lauf.meldungen;
+        }
+        const ErgebnisXml xml(lauf.ergebnis);
+        const double summe = normalkraft(t);
+        EXPECT_NEAR(summe, 21.546, 1e-9);
+        EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "summe").value_or(-1.0), summe, 1e-9 * summe);
+        EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "nach_unten").value_or(-1.0), summe,
+                    1e-9 * summe);
+        EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "nach_oben").value_or(-1.0), 0.0, 1e-9);
+        // The check's row of the strut: no share of its force.
+        const auto anker = BerichtsZeile(lauf.bericht, "Ankerkraft");
+        EXPECT_EQ(ZahlInZelle(anker, 3), 0.0);
+        EXPECT_EQ(ZahlInZelle(anker, 6), 0.0);
+        EXPECT_NEAR(ZahlInZelle(BerichtsZeile(lauf.bericht, "Ankerkraft horizontal", "Ad"), 2)
+                        .value_or(-1.0),
+                    AnkerkraftBeiTiefe(w, t), kGedruckt1);
+        EXPECT_NEAR(ZahlInZelle(BerichtsZeile(lauf.bericht, "Sohle"), 3).value_or(-1.0),
+                    normalkraft(kHe), kGedruckt2);
+        EXPECT_NEAR(xml.Wert({"profil"}, "sigma_d").value_or(-1.0), sigmaD, sigmaTol);
+        // The strut stands level in the sketch: its inclination and length print nowhere.
+        EXPECT_TRUE(BerichtsZeile(lauf.bericht, "Ankerneigung").empty());
+        EXPECT_TRUE(BerichtsZeile(lauf.bericht, "Ankerlänge").empty());
+    }
+}
+
+// Each value that only a ground anchor reads is named once when a strut is given it: its
+// inclination, length, tip and spacing (geom) and its material (mate anker). The same
+// values with a ground anchor whose deep slip line is not checked, and a strut without
+// them, name nothing. What a strut uses (its depth) is never named.
+TEST(AnkerSand, WhatOnlyAGroundAnchorReadsIsNamedUnusedForAStrut) {
+    const std::string alles = MitGeom(kDokument, {{"ankerspitze", "1"}});
+    const struct {
+        const char* name;
+        std::string dokument;
+        std::vector<std::string> unbenutzt;
+    } faelle[] = {
+        {"strut with everything of an anchor",
+         MitGeom(alles, {{"anker", "0"}}),
+         {"Element 'geom': Attribut 'ankerneigung' = 15 wird",
+          "Element 'geom': Attribut 'ankerlaenge' = 12 wird",
+          "Element 'geom': Attribut 'ankerspitze' = 1 wird",
+          "Element 'geom': Attribut 'ankerabstand' = 2.5 wird",
+          "Element 'mate anker': die Angaben Name, as_min, a_schaft, a_kern, d_vk, ft01k, fyk, "
+          "fuak, kt, gamma_m, gamma_m0, gamma_mb, qsk, lv werden"}},
+        {"ground anchor, deep slip line not checked", alles, {}},
+        {"strut without them",
+         OhneAnkermaterial(MitGeom(
+             kDokument,
+             {{"anker", "0"}, {"ankerneigung", "0"}, {"ankerlaenge", "0"}, {"ankerabstand", "0"}})),
+         {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const ZirfLauf lauf = RunZirf(f.dokument);
+        ASSERT_EQ(lauf.status, f.unbenutzt.empty() ? 0 : 3) << lauf.meldungen;
+        EXPECT_EQ(Unbenutzte(lauf), static_cast<int>(f.unbenutzt.size())) << lauf.meldungen;
+        for (const std::string& u : f.unbenutzt) {
+            EXPECT_NE(lauf.meldungen.find(u + kWeilSteife), std::string::npos) << u << "\n"
+                                                                               << lauf.meldungen;
+        }
+        EXPECT_EQ(lauf.meldungen.find("tiefe_anker"), std::string::npos);
+    }
+}
+
+// A ground anchor pulls the wall down by tan α times its force, at every foot: the sum of
+// the vertical forces is the wall's own weight down to its calculated foot and
+// tan(±15°)·Ad, a strut's the weight alone; the depth and the horizontal anchor force are
+// the same for all three. By hand at the given depth of the free foot (t = 11.4 m,
+// Ad = 146.7 kN/m from the moments about the foot): 21.546 ± 0.2679·Ad = 60.86 and
+// -17.77 kN/m; the anchor that rises into the soil (-15°) lifts the wall and the check
+// fails. The fixed and partly fixed feet are designed: their depth and anchor force are
+// the run's (as the result and the report print them), the sums follow by hand from them.
+TEST(AnkerSand, AGroundAnchorKeepsItsVerticalShareAtEveryFoot) {
+    const double tan15 = std::tan(kNeigung * kDeg);
+    const struct {
+        const char* name;
+        std::string dokument;
+        bool nachweis; // the free foot at its given depth: every value in closed form
+    } fuesse[] = {
+        {"frei", NachweisDokument(), true},
+        {"teilweise eingespannt",
+         MitGeom(MitAttribut(kDokument, "steu", "system", "2"), {{"einspannung", "50"}}), false},
+        {"eingespannt", MitAttribut(kDokument, "steu", "system", "3"), false},
+    };
+    const struct {
+        const char* name;
+        const char* anker;
+        const char* neigung;
+        double tan; // of the support force's inclination
+    } auflager[] = {
+        {"Erdanker 15°", "2", "15", tan15},
+        {"Erdanker -15°", "2", "-15", -tan15},
+        {"Steife 15°", "0", "15", 0.0},
+    };
+    for (const auto& fuss : fuesse) {
+        SCOPED_TRACE(fuss.name);
+        std::optional<double> tRun;
+        for (const auto& a : auflager) {
+            SCOPED_TRACE(a.name);
+            const ZirfLauf lauf =
+                RunZirf(MitGeom(fuss.dokument, {{"anker", a.anker}, {"ankerneigung", a.neigung}}));
+            ASSERT_TRUE(lauf.status == 0 || lauf.status == 3) << lauf.meldungen;
+            const ErgebnisXml xml(lauf.ergebnis);
+            const double t = xml.Wert({"geometrie"}, "t_cal").value_or(-1.0);
+            const double ad =
+                ZahlInZelle(BerichtsZeile(lauf.bericht, "Ankerkraft horizontal", "Ad"), 2)
+                    .value_or(-1.0);
+            // The same wall whichever way its support force leans.
+            if (tRun) {
+                EXPECT_NEAR(t, *tRun, 1e-9);
+            }
+            tRun = t;
+            double adHand = ad;
+            double adTol = kGedruckt1;
+            if (fuss.nachweis) {
+                EXPECT_NEAR(t, kGegeben, 1e-9);
+                adHand = AnkerkraftBeiTiefe(NachweisWand(), kGegeben);
+                EXPECT_NEAR(ad, adHand, kGedruckt1);
+                adTol = kAnteilRel * adHand;
+            }
+            const double summe = kGammaG * kG * t / 100.0 + a.tan * adHand;
+            const double tol = std::fabs(a.tan) * adTol + 1e-9 * std::fabs(summe);
+            EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "summe").value_or(-1e9), summe, tol);
+            const bool eingehalten = summe >= 0.0;
+            ASSERT_GT(std::fabs(summe), tol) << "the verdict is clear";
+            EXPECT_EQ(rtfcheck::BodyText(lauf.bericht).find("ΣV,d >= 0 : Nachweis eingehalten") !=
+                          std::string::npos,
+                      eingehalten);
+        }
+    }
 }
 
 } // namespace

@@ -430,10 +430,10 @@ std::vector<Zeile> ZeilenGeometrie() {
         UnbenutztGanz("geom", "ankertyp", E, "geom"),
         {"geom", "ankerabstand", F, "geom", "ankerabstand", nullptr,
          {Genommen("1e+06"), Ausserhalb("-1", "0 und 1000000 m"), Abgelehnt("0", {"'ankerabstand' muss positiv sein"})}},
-        // 0 a strut, 1 a ground anchor with the check of its deep slip line, above 1 a ground
-        // anchor without it.
+        // 0 a strut, which pushes level (the example's anchor is inclined), 1 a ground anchor
+        // with the check of its deep slip line, above 1 a ground anchor without it.
         {"geom", "anker", F, "geom", "anker", nullptr,
-         {Genommen("2", ankerZeilen), ErgebnisWie("2", "0"), Wie("2147483647", "2"), Anders("1", "2"),
+         {Genommen("2", ankerZeilen), Anders("2", "0"), Wie("2147483647", "2"), Anders("1", "2"),
           Ausserhalb("-1", "0 und 2147483647")}},
         {"geom", "eta_p", K, "geom", "eta_p", nullptr,
          {Genommen("1e+06"), Ausserhalb("-1", "0 und 1000000"), Abgelehnt("0", {"'eta_p' muss positiv sein"})}},

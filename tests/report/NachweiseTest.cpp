@@ -203,6 +203,7 @@ void Vertikal(ReportFixture& f, bool anker, double summeVerschiebung = 0.0) {
     f.in.g = 100.0;
     f.in.wand_hw = 3.0;
     f.in.mitanker = anker ? 1 : 0;
+    f.in.anker = 2; // a ground anchor: a strut pushes level
     f.in.ankerneigung = 45.0;
     f.in.tiefe_anker = 1.5;
     C1ZirfCalc& c = *f.calc;
@@ -258,6 +259,24 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfTheAnchoredWallInTheirGoverningState
     EXPECT_NEAR(Attr(f, v, "nach_oben").value_or(-1.0), 36.0, 1e-9);
     EXPECT_NEAR(Attr(f, v, "ausnutzung").value_or(-1.0), 36.0 / 69.0, 1e-9);
     EXPECT_STREQ(QEDOM_GetString(Element(f, v), "lastzustand"), "LK 1 ständig");
+}
+
+// The same wall propped by a strut given at 45°: the strut pushes level, its row adds
+// nothing. The permanent loads: 13.5 + 40.5 + 0 - 36 = 18.0, the least; every load 32.75.
+TEST(WriteAuflagerNachweis, VerticalForcesOfAStrutTakeNoShareOfItsForce) {
+    ReportFixture f;
+    Vertikal(f, true);
+    f.in.anker = 0;
+    f.report.WriteAuflagerNachweis(1);
+    const std::vector<std::string> zeilen = f.Zeilen();
+    ASSERT_EQ(zeilen.size(), 10u);
+    EXPECT_EQ(zeilen[1], "maßgebender Lastzustand: LK 1 ständig");
+    EXPECT_EQ(zeilen[6], "Ankerkraft |  | tan α | 0.000 | Ad | 15.00 | 0.00 | ");
+    EXPECT_EQ(zeilen[8], "Summe |  |  |  | ΣV,d |  | 18.00 | ");
+    const auto v = std::initializer_list<const char*>{"result", "trag", "vertikal"};
+    EXPECT_NEAR(Attr(f, v, "summe").value_or(-1.0), 18.0, 1e-9);
+    EXPECT_NEAR(Attr(f, v, "nach_unten").value_or(-1.0), 54.0, 1e-9);
+    EXPECT_NEAR(Attr(f, v, "nach_oben").value_or(-1.0), 36.0, 1e-9);
 }
 
 TEST(WriteAuflagerNachweis, VerticalForcesOfTheWallWithoutAnchorInTheirGoverningState) {

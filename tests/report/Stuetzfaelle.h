@@ -2,8 +2,9 @@
 
 // The support cases a rule over the walls is held to: the wall without anchor and the
 // anchored wall with a free, a 50 % and a fixed foot, each also checked at a given depth,
-// every one with a surcharge of each load case and a head load of load case 1 or 2
-// (permanent or variable), of each given horizontal force; computed in the process.
+// and the free one propped by a strut; every one with a surcharge of each load case and a
+// head load of load case 1 or 2 (permanent or variable), of each given horizontal force;
+// computed in the process.
 
 #include "../e2e/Berichtsarten.h"
 #include "../host/InputFixture.h"
@@ -33,6 +34,8 @@ inline std::vector<Wand> MitKopflasten(const std::vector<const char*>& horizonta
         {"kragwand_geprueft",
          Geaendert(krag, {{"steu.berart", "1"}, {"geom.einbindetiefe", "11.0"}})},
         {"frei", frei},
+        // Propped by a strut: the anchor's inclination acts on nothing.
+        {"frei_steife", Geaendert(frei, {{"geom.anker", "0"}})},
         {"teil", Geaendert(frei, {{"steu.system", "2"}, {"geom.einspannung", "50"}})},
         {"fest", Geaendert(frei, {{"steu.system", "2"}, {"geom.einspannung", "100"}})},
         {"frei_geprueft", Geaendert(frei, {{"steu.berart", "1"}, {"geom.einbindetiefe", "15.2"}})},
