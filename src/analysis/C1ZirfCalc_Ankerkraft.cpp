@@ -20,8 +20,6 @@ const char* const kModul = "C1ZirfCalc::CalcTGFKraefte";
 constexpr double kPi = 3.141592654;
 constexpr double kZentimeter = 0.01; // m
 constexpr int kVerpressanker = 0;
-// Water levels closer than this give no excess water pressure.
-constexpr double kWasserToleranz = 0.01;
 constexpr int kNwstandRuhedruck = 2;
 // Below this the segment's equilibrium has no finite anchor force.
 constexpr double kMinNenner = 1e-9;
@@ -104,14 +102,9 @@ void C1ZirfCalc::CalcWandseiteTGF(const KombiFaktoren& f) {
             FigurBis(s.yo, s.yu, ruhe ? v.eoV2 : v.eoV1, ruhe ? v.euV2 : v.euV1, y);
         sumEhQ += std::max(verd.Eh, var);
     }
-    if (std::fabs(tgv - tgh) > kWasserToleranz) {
-        for (int i = 0; i <= F; ++i) {
-            const C1Schicht& s = Schicht[i];
-            const double w = FigurBis(s.yo, s.yu, s.wo, s.wu, y).Eh;
-            sumEhG += w;
-            sumEhQ += w;
-        }
-    }
+    // The excess water pressure on the wall (behind less in front) is carried by the wall
+    // and its anchor, not by the slip body: the water behind the wall presses on every
+    // face of the body (WasserTGF), the water in front on none.
 }
 
 void C1ZirfCalc::CalcAvorhTGF() {
@@ -141,8 +134,12 @@ int C1ZirfCalc::CalcTGFKraefte() {
         }
         // The earth pressure on the substitute wall acts on the first segment, that on the
         // wall on the last. Both sets take the wall's permanent horizontal pressure, as the
-        // possible force does, so that without variable loads they agree.
-        double EvG = 0.0, EhG = 0.0, EvQ = 0.0, EhQ = 0.0;
+        // possible force does, so that without variable loads they agree. The pore water
+        // acts on every segment, permanent in both sets.
+        double EvG = WasserV[k];
+        double EhG = WasserH[k];
+        double EvQ = WasserV[k];
+        double EhQ = WasserH[k];
         if (k == 0) {
             EvG -= E1vG;
             EhG -= E1hG;
@@ -180,8 +177,8 @@ void C1ZirfCalc::CalcAmoeglTGF() {
         sumC += Kohaesion[k] / tanTheta;
     }
     const double cosA = std::cos(alphaA);
-    AmoeglG = (sumEhG - E1hG + sumdAG + sumC) / cosA;
-    AmoeglQ = (sumEhG - E1hQ + sumdAQ + sumC) / cosA;
+    AmoeglG = (sumEhG - E1hG + sumWasserH + sumdAG + sumC) / cosA;
+    AmoeglQ = (sumEhG - E1hQ + sumWasserH + sumdAQ + sumC) / cosA;
     AmoeglGd = AmoeglG / gep;
     AmoeglQd = AmoeglQ / gep;
     ausnutzungG = Auslastung(AvorhG, AmoeglGd);

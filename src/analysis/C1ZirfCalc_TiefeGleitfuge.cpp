@@ -1,12 +1,14 @@
 // Deep slip line check of the anchored wall: the straight line from near the wall foot to
-// the anchor's point of force transfer, its segments by layer and the weight and the loads
-// above each segment. The forces of the check follow in C1ZirfCalc_Ankerkraft.cpp.
+// the anchor's point of force transfer, its segments by layer, the weight and the loads
+// above each segment and the pore water on its faces. The forces of the check follow in
+// C1ZirfCalc_Ankerkraft.cpp.
 
 #include "model/C1ZirfCalc.h"
 
 #include "analysis/EingabeFehler.h"
 #include "base/Trace.h"
 #include "model/C1ZirfInput.h"
+#include "model/Gleitkoerper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,29 +24,10 @@ constexpr int kAnkertafel = 1;
 constexpr double kMaxNeigung = 90.0;
 // Pieces of the line thinner than this are no segment of their own.
 constexpr double kMinHoehe = 1e-9;
+// Below this the wall's back and the ground do not meet.
+constexpr double kMinNenner = 1e-9;
 
-struct Punkt {
-    double x;
-    double y;
-};
-
-// The part of a convex polygon below (unterhalb) or above the horizontal at depth grenze.
-std::vector<Punkt> Schneide(const std::vector<Punkt>& p, double grenze, bool unterhalb) {
-    const auto innen = [&](const Punkt& q) { return unterhalb ? q.y >= grenze : q.y <= grenze; };
-    std::vector<Punkt> r;
-    for (std::size_t k = 0; k < p.size(); ++k) {
-        const Punkt& a = p[k];
-        const Punkt& b = p[(k + 1) % p.size()];
-        if (innen(a)) {
-            r.push_back(a);
-        }
-        if (innen(a) != innen(b)) {
-            const double s = (grenze - a.y) / (b.y - a.y);
-            r.push_back({a.x + s * (b.x - a.x), grenze});
-        }
-    }
-    return r;
-}
+using gleitkoerper::Punkt;
 
 } // namespace
 
@@ -155,18 +138,44 @@ void C1ZirfCalc::SetzeGleitfuge() {
                 yFussTGF, xAnkerpunkt, yAnkerpunkt, thetaTGF * GradFaktor);
 }
 
-double C1ZirfCalc::GewichtTGF(double xl, double yl, double xr, double yr) {
-    const double tanBeta = std::tan(pInput->gela_neigung / GradFaktor);
+std::vector<Punkt> C1ZirfCalc::KoerperTGF(double xl, double yl, double xr, double yr,
+                                          bool anDerWand) const {
+    const C1ZirfInput& in = *pInput;
+    const double tanBeta = std::tan(in.gela_neigung / GradFaktor);
     const auto gelaende = [&](double x) { return yGelaende - (x - xGelaende) * tanBeta; };
-    // The soil between the two verticals, from the terrain down to the slip line, cut into
-    // one piece per layer; the first layer with weight reaches up to the terrain.
-    const std::vector<Punkt> saeule = {{xl, gelaende(xl)}, {xr, gelaende(xr)}, {xr, yr}, {xl, yl}};
+    Punkt obenLinks{xl, gelaende(xl)};
+    Punkt untenLinks{xl, yl};
+    if (anDerWand) {
+        // The segment at the wall reaches the wall's back, x = tan(wand_neigung)·y, from the
+        // ground down to the foot of the line: a wall leaning over the soil carries the soil
+        // on its back, one leaning away from it none in front of it.
+        const double tanWand = std::tan(in.wand_neigung / GradFaktor);
+        const double nenner = 1.0 + tanWand * tanBeta;
+        if (!(nenner > kMinNenner)) {
+            EingabeFehler("geom", "wand_neigung",
+                          "trifft das Gelände (geom gela_neigung) nicht unterhalb des Wandkopfs",
+                          kModul);
+        }
+        const double y = (yGelaende + xGelaende * tanBeta) / nenner;
+        obenLinks = {tanWand * y, y};
+        untenLinks = {tanWand * yl, yl};
+    }
+    return {obenLinks, {xr, gelaende(xr)}, {xr, yr}, untenLinks};
+}
+
+double C1ZirfCalc::GewichtTGF(const std::vector<Punkt>& koerper) {
+    // The soil of the body, cut into one piece per layer; the first layer with weight
+    // reaches up to the terrain.
+    double yTiefste = 0.0;
+    for (const Punkt& p : koerper) {
+        yTiefste = std::max(yTiefste, p.y);
+    }
     double G = 0.0;
-    for (int n = iErsteSchicht; n <= iLetzteSchicht && Schicht[n].yo < yl; ++n) {
+    for (int n = iErsteSchicht; n <= iLetzteSchicht && Schicht[n].yo < yTiefste; ++n) {
         const C1Schicht& s = Schicht[n];
-        std::vector<Punkt> stueck = Schneide(saeule, s.yu, false);
+        std::vector<Punkt> stueck = gleitkoerper::Schneide(koerper, s.yu, false);
         if (n != iErsteSchicht) {
-            stueck = Schneide(stueck, s.yo, true);
+            stueck = gleitkoerper::Schneide(stueck, s.yo, true);
         }
         if (stueck.size() < 3) {
             continue;
@@ -179,12 +188,48 @@ double C1ZirfCalc::GewichtTGF(double xl, double yl, double xr, double yr) {
         }
         polygon.CalcFlaeche();
         const double A = std::fabs(polygon.GetFlaeche());
-        // The unit weight with which the earth pressure on the wall takes the layer.
+        // The unit weight with which the earth pressure on the wall takes the layer: below
+        // the water level behind the wall the soil under buoyancy.
         const double gamma = s.gammaEff;
         TracePrintf("\nA %6.3f  gamma %6.3f  G %6.1f", A, gamma, A * gamma);
         G += A * gamma;
     }
-    return G;
+    // The pore water below that level belongs to the body's weight (γ' + γw there), as the
+    // water pressure on all its faces (WasserTGF) belongs to its forces: together they are
+    // the buoyancy that γ' alone would take.
+    const double A = gleitkoerper::Flaeche(gleitkoerper::Schneide(koerper, tgh, true));
+    TracePrintf("\nA %6.3f  Porenwasser G %6.1f", A, A * GammaWasser);
+    return G + A * GammaWasser;
+}
+
+void C1ZirfCalc::WasserTGF(int k, const std::vector<Punkt>& koerper, bool anDerWand) {
+    // The faces of the body in the order of its outline: ground, the vertical at its upper
+    // end (the substitute wall or a cut), the slip line, and the wall or a cut.
+    const auto kraft = [&](std::size_t a) {
+        return gleitkoerper::AufFlaeche(koerper.at(a), koerper.at((a + 1) % koerper.size()), tgh,
+                                        GammaWasser);
+    };
+    const gleitkoerper::Wasserkraft gelaende = kraft(0);
+    const gleitkoerper::Wasserkraft oben = kraft(1);
+    const gleitkoerper::Wasserkraft gleitfuge = kraft(2);
+    const gleitkoerper::Wasserkraft unten = kraft(3);
+    WasserGelaende[k] = gelaende.normal;
+    WasserGleitfuge[k] = gleitfuge.normal;
+    if (k == 0) {
+        WasserErsatzwand = oben.normal;
+    }
+    if (anDerWand) {
+        WasserWand = unten.h;
+        WasserWandV = unten.v;
+    } else {
+        WasserTrennfuge[k] = unten.h;
+    }
+    WasserH[k] = gelaende.h + oben.h + gleitfuge.h + unten.h;
+    WasserV[k] = gelaende.v + oben.v + gleitfuge.v + unten.v;
+    TracePrintf("\nTGF: Abschnitt %d  Wasser Gelaende %6.1f  oben %6.1f  Gleitfuge %6.1f  "
+                "unten %6.1f  H %7.1f  V %7.1f",
+                k + 1, gelaende.normal, oben.normal, gleitfuge.normal, unten.normal, WasserH[k],
+                WasserV[k]);
 }
 
 double C1ZirfCalc::BermeGewichtTGF(double xl, double xr) const {
@@ -233,10 +278,12 @@ double C1ZirfCalc::LastenTGF(int zeile, double xl, double xr) const {
 
 void C1ZirfCalc::CalcAbschnitteTGF(const KombiFaktoren& f) {
     nAbschnitte = 0;
-    for (Abschnitte* a : {&GBoden, &GStaendig, &GVeraenderlich, &Kohaesion, &phiAbschnitt,
-                          &xAbschnitt, &yAbschnitt, &dAG, &dAQ}) {
+    for (Abschnitte* a :
+         {&GBoden, &GStaendig, &GVeraenderlich, &Kohaesion, &phiAbschnitt, &xAbschnitt, &yAbschnitt,
+          &dAG, &dAQ, &WasserGleitfuge, &WasserTrennfuge, &WasserGelaende, &WasserH, &WasserV}) {
         a->Clear();
     }
+    WasserWand = WasserWandV = WasserErsatzwand = sumWasserH = 0.0;
     const double tanTheta = std::tan(thetaTGF);
     double x = xAnkerpunkt;
     double y = yAnkerpunkt;
@@ -260,7 +307,10 @@ void C1ZirfCalc::CalcAbschnitteTGF(const KombiFaktoren& f) {
         phiAbschnitt[k] = s.phi;
         xAbschnitt[k] = x - dx;
         yAbschnitt[k] = y + dy;
-        GBoden[k] = GewichtTGF(x - dx, y + dy, x, y) + BermeGewichtTGF(x - dx, x);
+        const std::vector<Punkt> koerper = KoerperTGF(x - dx, y + dy, x, y, amFuss);
+        GBoden[k] = GewichtTGF(koerper) + BermeGewichtTGF(x - dx, x);
+        WasserTGF(k, koerper, amFuss);
+        sumWasserH += WasserH[k];
         GStaendig[k] = GVeraenderlich[k] = GBoden[k];
         // The loads on the segment: permanent ones in the permanent set, and every load of
         // the combination in the variable set where it acts unfavourably (phi below the

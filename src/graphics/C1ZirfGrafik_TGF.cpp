@@ -32,7 +32,39 @@ constexpr double kAbstand = 1.0;
 constexpr double kTitelY = -0.3;
 constexpr double kMinNenner = 1e-9; // a slope flatter than this counts as none
 
-enum Eintrag { kErde = 446, kErde10 = 447, kBerme = 452, kWasser = 453 };
+enum Eintrag {
+    kErde = 446,
+    kErde10 = 447,
+    kBerme = 452,
+    kWasser = 453,
+    kWasserWand = 610,
+    kWasserErsatzwand = 611,
+    kWasserGleitfuge = 612,
+    kWasserGelaende = 613
+};
+
+// Where a figure on a face has its caption: at its outer corner at the deeper end of the
+// face, below it, or at the outer corner at its other end, above it.
+enum class Titelort { UntenTief, ObenFlach };
+
+// The pore water's figure on a face of the wedge, drawn on the face, with its caption.
+void WasserAufFlaeche(const std::vector<druckfiguren::Ecke>& ecken, const std::string& titel,
+                      Titelort ort) {
+    if (ecken.empty()) {
+        return;
+    }
+    // The corners run along the face to its deeper end, then back on the outside.
+    const bool unten = ort == Titelort::UntenTief;
+    const druckfiguren::Ecke& aussen = ecken.at(unten ? 2 : 3);
+    druckfiguren::Beschrifte(aussen.x, aussen.y, titel, unten);
+    std::vector<double> x;
+    std::vector<double> y;
+    for (const druckfiguren::Ecke& e : ecken) {
+        x.push_back(e.x);
+        y.push_back(e.y);
+    }
+    Polygon(x, y);
+}
 
 } // namespace
 
@@ -78,19 +110,19 @@ int C1ZirfGrafik::PlotTGF(const std::string& name, double widthMm, double height
         druckfiguren::Erddruckdiagramme(c, in, druckfiguren::Lauf::Wand, titel);
     const std::vector<Diagramm> rechts =
         druckfiguren::Erddruckdiagramme(c, in, druckfiguren::Lauf::Ersatzwand, titel);
-    Diagramm wasser = druckfiguren::Wasser(in.tgh, in.tgv, yF, titel.wasser);
-    const double sc = druckfiguren::Massstab(std::max(
-        {druckfiguren::GroessteOrdinate(links, yF), druckfiguren::GroessteOrdinate({wasser}, yF),
-         druckfiguren::GroessteOrdinate(rechts, yD)}));
-    if (in.tgv < in.tgh) {
-        // The water presses toward the soil: its figure points back to the wall, from a
-        // base line its own drawn width further out.
-        for (druckfiguren::Figur& f : wasser.figuren) {
-            f.h1 = -f.h1;
-            f.h2 = -f.h2;
-        }
-        wasser.versatz = druckfiguren::GroessteOrdinate({wasser}, yF);
-    }
+    // The pore water on the wedge's faces as the check takes it: hydrostatic from the level
+    // behind the wall on the wall's back (normal to it), the equivalent wall, the slip line
+    // and, where the water stands over it, the ground. The water in front of the wall does
+    // not reach the wedge.
+    const Diagramm wasserWand =
+        druckfiguren::Porenwasser(yGel0, yF, c.tgh, tanWand, Beschriftung(kWasserWand));
+    const Diagramm wasserErsatzwand = druckfiguren::Porenwasser(c.yErsatzwandOben, yD, c.tgh, 0.0,
+                                                                Beschriftung(kWasserErsatzwand));
+    const double sc =
+        druckfiguren::Massstab(std::max({druckfiguren::GroessteOrdinate(links, yF),
+                                         druckfiguren::GroessteOrdinate({wasserWand}, yF),
+                                         druckfiguren::GroessteOrdinate(rechts, yD),
+                                         druckfiguren::GroessteOrdinate({wasserErsatzwand}, yD)}));
 
     const double wAnker = in.ankerneigung / g;
     const double xA = tanWand * c.yAnker;
@@ -172,8 +204,8 @@ int C1ZirfGrafik::PlotTGF(const std::string& name, double widthMm, double height
         reiheLinks.Umbruch(druckfiguren::kJeZeile,
                            druckfiguren::Zeilenabstand(std::max(yF, yAE) - yOben));
         double x = reiheLinks.Zeichne(links, c.xGelaende - kAbstand);
-        if (!wasser.figuren.empty()) {
-            reiheLinks.Zeichne({wasser}, x);
+        if (!wasserWand.figuren.empty()) {
+            reiheLinks.Zeichne({wasserWand}, x);
         }
 
         // Right: the forces on the equivalent wall.
@@ -181,7 +213,23 @@ int C1ZirfGrafik::PlotTGF(const std::string& name, double widthMm, double height
         Reihe reiheRechts(sc, 0.0, 1, yD, yTitel);
         reiheRechts.Umbruch(druckfiguren::kJeZeile,
                             druckfiguren::Zeilenabstand(std::max(yF, yAE) - yOben));
-        reiheRechts.Zeichne(rechts, std::max(xAE, xD) + kAbstand);
+        x = reiheRechts.Zeichne(rechts, std::max(xAE, xD) + kAbstand);
+        if (!wasserErsatzwand.figuren.empty()) {
+            reiheRechts.Zeichne({wasserErsatzwand}, x);
+        }
+
+        // On the slip line and the ground the figures stand on the faces, on the side the
+        // water presses from: below the slip line, above the ground.
+        const double sinT = std::sin(c.thetaTGF);
+        const double cosT = std::cos(c.thetaTGF);
+        WasserAufFlaeche(druckfiguren::PorenwasserAufFlaeche({tanWand * yF, yF}, {xD, yD}, c.tgh,
+                                                             {sinT, cosT}, sc),
+                         Beschriftung(kWasserGleitfuge), Titelort::UntenTief);
+        const double beta = std::atan(tanGel);
+        WasserAufFlaeche(
+            druckfiguren::PorenwasserAufFlaeche({0.0, yGel0}, {xD, yGel0 - tanGel * xD}, c.tgh,
+                                                {-std::sin(beta), -std::cos(beta)}, sc),
+            Beschriftung(kWasserGelaende), Titelort::ObenFlach);
     };
     bildfenster::Zeichne(fenster, widthMm, heightMm, oeffne, zeichne);
     bildfenster::Rahmen(widthMm, heightMm);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace druckfiguren {
 
@@ -18,6 +19,7 @@ constexpr double kAbstand = 1.0;         // gap between two diagrams (m)
 constexpr double kZeilenluecke = 0.25;   // gap between two rows, a share of their depth
 constexpr float kTitelFaktor = 0.6f;     // height factor of the captions
 constexpr double kTitelBreite = 10.0;    // length of the caption's base line (m)
+constexpr double kTitelLuecke = 0.3;     // between a caption and what it names (m)
 constexpr double kWasserWichte = 10.0;   // kN/m³
 constexpr double kNull = 1e-9;           // an ordinate below this draws nothing
 constexpr double kBreite = 3.0;          // the largest ordinate is drawn this wide (m)
@@ -198,6 +200,34 @@ Diagramm Wasser(double tgh, double tgv, double yBis, const std::string& titel) {
     return d;
 }
 
+Diagramm Porenwasser(double yOben, double yUnten, double spiegel, double tanNeigung,
+                     const std::string& titel) {
+    Diagramm d{titel, {}, true, 0.0};
+    const double y1 = std::max(yOben, spiegel);
+    const double u1 = (y1 - spiegel) * kWasserWichte;
+    const double u2 = (yUnten - spiegel) * kWasserWichte;
+    Add(d, {y1, yUnten, u1, u1 * tanNeigung, u2, u2 * tanNeigung}, Pruefung::Keine);
+    return d;
+}
+
+std::vector<Ecke> PorenwasserAufFlaeche(Ecke a, Ecke b, double spiegel, Ecke n, double scale) {
+    // The wet part of the face: from where it crosses the level (if it does) to its end
+    // below the level.
+    if (a.y > b.y) {
+        std::swap(a, b);
+    }
+    if (!(b.y > spiegel) || !(scale > 0.0)) {
+        return {};
+    }
+    if (a.y < spiegel) {
+        const double s = (spiegel - a.y) / (b.y - a.y);
+        a = {a.x + s * (b.x - a.x), spiegel};
+    }
+    const double wa = (a.y - spiegel) * kWasserWichte / scale;
+    const double wb = (b.y - spiegel) * kWasserWichte / scale;
+    return {a, b, {b.x + n.x * wb, b.y + n.y * wb}, {a.x + n.x * wa, a.y + n.y * wa}};
+}
+
 Diagramm Verdichtung(const C1ZirfCalc& c, const C1ZirfInput& in, const std::string& titel) {
     Diagramm d{titel, {}, true, 0.0};
     const bool ruhe = in.nwwand >= 2;
@@ -218,6 +248,17 @@ double TitelBreite(const std::string& titel) {
         Plot_PopFont();
     }
     return breite;
+}
+
+void Beschrifte(double x, double y, const std::string& titel, bool unten) {
+    float hoehe = 0.0f;
+    if (unten && Plot_SelectFont(kTitelFaktor, 0.0f, 0, 0) != 0) {
+        Plot_GetTextExtent(titel.c_str(), nullptr, &hoehe);
+        Plot_PopFont();
+    }
+    const double fuss = unten ? y + kTitelLuecke + hoehe : y - kTitelLuecke;
+    Plot_Text(zeichnen::K(x), zeichnen::K(fuss), zeichnen::K(x + kTitelBreite), zeichnen::K(fuss),
+              titel.c_str(), kTitelFaktor, 0, 1, 0, 0, 0, 0);
 }
 
 double GroessteOrdinate(const std::vector<Diagramm>& diagramme, double yBis) {

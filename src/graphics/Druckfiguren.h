@@ -59,11 +59,29 @@ Diagramm Erdwiderstand(const C1ZirfCalc& c, const std::string& titel);
 // 10 kN/m² per metre below the upper level and stays constant below the lower one. Empty
 // when the levels are equal or both at or below yBis.
 Diagramm Wasser(double tgh, double tgv, double yBis, const std::string& titel);
+// The pore water on a vertical face from yOben down to yUnten, hydrostatic from the level at
+// depth spiegel: its width grows by 10 kN/m² per metre below the level, its vertical
+// ordinates are tanNeigung times that (the water presses normal to a leaning face). No
+// figure where the face lies above the level.
+Diagramm Porenwasser(double yOben, double yUnten, double spiegel, double tanNeigung,
+                     const std::string& titel);
+// The corners of the pore water's figure on the straight face from a to b (x, depth), drawn
+// on the face itself: hydrostatic from the level at depth spiegel, its ordinates normal to
+// the face toward the unit vector n at `scale` (kN/m² per metre drawn). None where the face
+// lies above the level.
+struct Ecke {
+    double x;
+    double y;
+};
+std::vector<Ecke> PorenwasserAufFlaeche(Ecke a, Ecke b, double spiegel, Ecke n, double scale);
 // The compaction earth pressure (active or at rest) of the layers down to t.
 Diagramm Verdichtung(const C1ZirfCalc& c, const C1ZirfInput& in, const std::string& titel);
 
 // Width (m) of a caption as the diagrams write it.
 double TitelBreite(const std::string& titel);
+// Writes a caption as the diagrams do, starting at x: its foot a little above the depth y,
+// or (unten) its head a little below it.
+void Beschrifte(double x, double y, const std::string& titel, bool unten);
 
 // Largest ordinate, horizontal or vertical, of the diagrams above the depth yBis, as
 // they are drawn (0 when none; values that are no numbers do not count).

@@ -31,7 +31,9 @@ struct C1TGFDaten {
 
     // --- Segments, from the upper end of the line downwards (kN/m, m, degrees) ----------
     int nAbschnitte = 0;
-    Abschnitte GBoden{"GBoden"};                 // soil and berm above the segment
+    // Soil and berm above the segment, the soil with its pore water: γ above the water
+    // level behind the wall, γ' + γw below it.
+    Abschnitte GBoden{"GBoden"};
     Abschnitte GStaendig{"GStaendig"};           // plus the permanent loads
     Abschnitte GVeraenderlich{"GVeraenderlich"}; // plus the loads where they act unfavourably
     Abschnitte Kohaesion{"Kohaesion"};           // vertical cohesion force c·dy
@@ -41,9 +43,28 @@ struct C1TGFDaten {
     Abschnitte dAG{"dAG"}; // horizontal anchor force terms, permanent and variable set
     Abschnitte dAQ{"dAQ"};
 
+    // --- Pore water on the slip body (kN/m) ------------------------------------------------
+    // Hydrostatic from the level behind the wall on every face of every segment; with the
+    // weights above it makes up the buoyancy. The water in front of the wall does not
+    // reach the body.
+    double WasserWand = 0.0;       // on the wall face, horizontal, toward the soil
+    double WasserWandV = 0.0;      // its vertical part (upward) on a leaning wall
+    double WasserErsatzwand = 0.0; // on the substitute wall, toward the wall
+    // Per segment: on its piece of the slip line (normal to it), on the cut at its lower
+    // end (horizontal, on this segment toward the soil and on the next toward the wall; none
+    // at the wall) and on the ground above it where the water stands over it (normal to
+    // the ground).
+    Abschnitte WasserGleitfuge{"WasserGleitfuge"};
+    Abschnitte WasserTrennfuge{"WasserTrennfuge"};
+    Abschnitte WasserGelaende{"WasserGelaende"};
+    // All of it on each segment: horizontal (toward the soil) and vertical (upward).
+    Abschnitte WasserH{"WasserH"};
+    Abschnitte WasserV{"WasserV"};
+    double sumWasserH = 0.0; // Σ WasserH: the cuts cancel
+
     // --- Earth pressure, characteristic (kN/m) ---------------------------------------------
-    // On the wall down to the lower end of the line: permanent (load case 1, berm, water),
-    // and the variable components, berm and water; vertical of all load cases.
+    // On the wall down to the lower end of the line: permanent (load case 1, berm), and the
+    // variable components and berm; vertical of all load cases.
     double sumEhG = 0.0;
     double sumEvG = 0.0;
     double sumEhQ = 0.0;

@@ -11,6 +11,7 @@
 #include "model/C1Tabelle.h"
 #include "model/C1Trapez.h"
 #include "model/C1WandDaten.h"
+#include "model/Gleitkoerper.h"
 #include "model/ZirfGrenzen.h"
 
 #include <array>
@@ -887,7 +888,13 @@ private:
     void PruefeEingabeTGF() const;
     void SetzeGleitfuge();
     void CalcAbschnitteTGF(const KombiFaktoren& f);
-    double GewichtTGF(double xl, double yl, double xr, double yr);
+    // The body of a segment between the verticals xl and xr, from the ground down to the
+    // slip line; the segment at the wall reaches the wall's back instead of the vertical xl.
+    std::vector<gleitkoerper::Punkt> KoerperTGF(double xl, double yl, double xr, double yr,
+                                                bool anDerWand) const;
+    double GewichtTGF(const std::vector<gleitkoerper::Punkt>& koerper);
+    // The pore water on the faces of segment k's body.
+    void WasserTGF(int k, const std::vector<gleitkoerper::Punkt>& koerper, bool anDerWand);
     double BermeGewichtTGF(double xl, double xr) const;
     double LastenTGF(int zeile, double xl, double xr) const;
     void CalcWandseiteTGF(const KombiFaktoren& f);

@@ -34,6 +34,22 @@ constexpr int kReibungErstes = 365;
 constexpr int kGewicht = 366;
 constexpr int kKohaesion = 367;
 constexpr int kReibung = 368;
+constexpr int kWasserWand = 369;
+constexpr int kWasserWandV = 370;
+constexpr int kWasserErsatzwand = 371;
+constexpr int kWasserGleitfugeErstes = 372;
+constexpr int kWasserGleitfuge = 373;
+// Rows of the pore water's block.
+constexpr int kWasserTrennfugeErstes = 600;
+constexpr int kWasserTrennfuge = 601;
+constexpr int kWasserGelaendeErstes = 602;
+constexpr int kWasserGelaende = 603;
+constexpr int kWichtenText = 604;
+constexpr int kPorenwasserText = 605;
+constexpr int kTrennfugenText = 606;
+constexpr int kSummeTrocken = 607;
+constexpr int kSummeWasser = 608;
+constexpr int kSummeWasserGelaende = 609;
 // Rows of the anchor force check.
 constexpr int kAnkerkraftTitel = 398;
 constexpr int kNachweisformat = 382;
@@ -103,6 +119,64 @@ double Segment(const std::array<double, ReportSicht::TiefeGleitfuge::kMaxSegment
     return werte.at(static_cast<std::size_t>(i));
 }
 
+// Whether the pore water reaches the slip body, and whether it stands on its ground.
+struct Porenwasser {
+    bool koerper = false;
+    bool gelaende = false;
+};
+
+Porenwasser WasserAmKoerper(const ReportSicht::TiefeGleitfuge& tgf) {
+    Porenwasser w;
+    for (int i = 0; i < tgf.nSegmente; ++i) {
+        w.koerper |= Segment(tgf.UkSegment, i) > 0.0;
+        w.gelaende |= Segment(tgf.OkSegment, i) > 0.0;
+    }
+    w.koerper |= w.gelaende || tgf.Wh_kWand > 0.0 || tgf.W1_k > 0.0;
+    return w;
+}
+
+// The pore water's rows of the force table, each face with its own force; the table goes
+// on in the block of the forces.
+void WriteWasser(C1RTFX& rtf, const ReportSicht::TiefeGleitfuge& tgf) {
+    rtf.WriteEintrag(kWasserWand, {tgf.Wh_kWand});
+    if (tgf.Wv_kWand != 0.0) {
+        rtf.WriteEintrag(kWasserWandV, {tgf.Wv_kWand});
+    }
+    rtf.WriteEintrag(kWasserErsatzwand, {tgf.W1_k});
+    for (int i = 0; i < tgf.nSegmente; ++i) {
+        rtf.WriteEintrag(Segmentzeile(i, kWasserGleitfugeErstes, kWasserGleitfuge),
+                         {i + 1, Segment(tgf.UkSegment, i)});
+    }
+    rtf.ReadTemplate(ReportBlocks::kGleitkoerperWasser);
+    for (int i = 0; i + 1 < tgf.nSegmente; ++i) {
+        rtf.WriteEintrag(Segmentzeile(i, kWasserTrennfugeErstes, kWasserTrennfuge),
+                         {i + 1, Segment(tgf.WSkSegment, i)});
+    }
+    bool erste = true;
+    for (int i = 0; i < tgf.nSegmente; ++i) {
+        const double o = Segment(tgf.OkSegment, i);
+        if (o > 0.0) {
+            rtf.WriteEintrag(erste ? kWasserGelaendeErstes : kWasserGelaende, {i + 1, o});
+            erste = false;
+        }
+    }
+    rtf.ReadTemplate(ReportBlocks::kGleitkoerperKraefte);
+}
+
+// What the force table's weights and water rows mean, and the sum of its rows that gives
+// the possible anchor force, so that a checker recomputes it.
+void WriteSummeAmgk(C1RTFX& rtf, const ReportSicht::TiefeGleitfuge& tgf, const Porenwasser& w) {
+    rtf.ReadTemplate(ReportBlocks::kGleitkoerperWasser);
+    if (w.koerper) {
+        rtf.WriteEintrag(kWichtenText);
+        rtf.WriteEintrag(kPorenwasserText);
+        if (tgf.nSegmente > 1) {
+            rtf.WriteEintrag(kTrennfugenText);
+        }
+    }
+    rtf.WriteEintrag(!w.koerper ? kSummeTrocken : w.gelaende ? kSummeWasserGelaende : kSummeWasser);
+}
+
 } // namespace
 
 int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
@@ -131,6 +205,10 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
     rtf.WriteEintrag(kEavWand, {tgf.Eav_kWand});
     rtf.WriteEintrag(kE1gh, {tgf.E1gh_k});
     rtf.WriteEintrag(kE1qh, {tgf.E1qh_k});
+    const Porenwasser wasser = WasserAmKoerper(tgf);
+    if (wasser.koerper) {
+        WriteWasser(rtf, tgf);
+    }
     for (int i = 0; i < tgf.nSegmente; ++i) {
         rtf.WriteEintrag(Segmentzeile(i, kGewichtErstes, kGewicht),
                          {i + 1, Segment(tgf.GkSegment, i)});
@@ -147,6 +225,7 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
                          {i + 1, Segment(tgf.QhkSegment, i)});
     }
     rtf.EndRow();
+    WriteSummeAmgk(rtf, tgf, wasser);
 
     const C1ErgebnisBaum baum(pInput->hRoot);
     const C1ErgebnisBaum::Pfad ankerkraft = {kTgf, "ankerkraft"};

@@ -60,7 +60,10 @@ inline constexpr C1TemplateBlock kHerausziehen{301, 11};
 inline constexpr C1TemplateBlock kBeanspruchungen{315, 1};
 inline constexpr C1TemplateBlock kVertikalkomponente{333, 1};
 inline constexpr C1TemplateBlock kTiefeGleitfuge{347, 7};
-inline constexpr C1TemplateBlock kGleitkoerperKraefte{357, 12};
+inline constexpr C1TemplateBlock kGleitkoerperKraefte{357, 17};
+// The pore water on the slip body's cuts and ground, what the table's rows mean and the
+// sum that gives the possible anchor force.
+inline constexpr C1TemplateBlock kGleitkoerperWasser{600, 10};
 inline constexpr C1TemplateBlock kKombinationen{375, 4};
 inline constexpr C1TemplateBlock kAnkerkraft{382, 17};
 inline constexpr C1TemplateBlock kVerdichtungTitel{408, 1};
@@ -125,6 +128,7 @@ inline constexpr std::array kAlle = {kModus,
                                      kVertikalkomponente,
                                      kTiefeGleitfuge,
                                      kGleitkoerperKraefte,
+                                     kGleitkoerperWasser,
                                      kKombinationen,
                                      kAnkerkraft,
                                      kVerdichtungTitel,

@@ -379,6 +379,15 @@ struct TiefeGleitfuge {
     std::array<double, kMaxSegmente> GkSegment{};  // weight of soil and berm
     std::array<double, kMaxSegmente> CvkSegment{}; // vertical cohesion force
     std::array<double, kMaxSegmente> QhkSegment{}; // friction force
+    // Pore water on the slip body, each face's own: on the wall face (horizontal, and its
+    // vertical part on a leaning wall) and the equivalent wall, and per segment on its piece
+    // of the slip line, the cut at its lower end and the ground above it.
+    double Wh_kWand = 0.0;
+    double Wv_kWand = 0.0;
+    double W1_k = 0.0;
+    std::array<double, kMaxSegmente> UkSegment{};
+    std::array<double, kMaxSegmente> WSkSegment{};
+    std::array<double, kMaxSegmente> OkSegment{};
     double Eah_kWand = 0.0;
     double Eav_kWand = 0.0;
     double E1gh_k = 0.0;
@@ -414,7 +423,13 @@ inline std::optional<TiefeGleitfuge> Gleitfuge(const C1ZirfCalc& calc) {
         g.GkSegment.at(k) = calc.GBoden[i];
         g.CvkSegment.at(k) = calc.Kohaesion[i];
         g.QhkSegment.at(k) = calc.dAG[i];
+        g.UkSegment.at(k) = calc.WasserGleitfuge[i];
+        g.WSkSegment.at(k) = calc.WasserTrennfuge[i];
+        g.OkSegment.at(k) = calc.WasserGelaende[i];
     }
+    g.Wh_kWand = calc.WasserWand;
+    g.Wv_kWand = calc.WasserWandV;
+    g.W1_k = calc.WasserErsatzwand;
     g.Eah_kWand = calc.sumEhG;
     g.Eav_kWand = calc.sumEvG;
     g.E1gh_k = calc.E1hG;

@@ -1,8 +1,8 @@
 // The deep slip line check of the anchored wall against hand calculations: one sand
-// without wall friction, horizontal ground, no water, excavation 4 m, anchor head 2 m
-// deep, foot at t = 8 m. The slip wedge in limit equilibrium (Kranz): with the slip line
-// rising at theta and the anchor inclined at alphaA, the axial anchor force that the
-// wedge can hold is
+// without wall friction, horizontal ground, no water (where a test does not say
+// otherwise), excavation 4 m, anchor head 2 m deep, foot at t = 8 m. The slip wedge in
+// limit equilibrium (Kranz): with the slip line rising at theta and the anchor inclined
+// at alphaA, the axial anchor force that the wedge can hold is
 //   A = (Eah - E1h + (G - C) tan w + C/tan theta) · cos w / cos(w - alphaA),  w = phi - theta,
 // from the horizontal and vertical balance of the wedge (weight G, earth pressure Eah on
 // the wall, E1h on the substitute wall, reaction on the slip line at phi to its normal).
@@ -371,25 +371,199 @@ TEST(TiefeGleitfuge, RisingGroundAddsItsSoilToTheWedge) {
     EXPECT_NEAR(c.GBoden[0] - G, 10.0 * 10.0 * tanB / 2 * kGamma, 1e-9);
 }
 
-TEST(TiefeGleitfuge, WaterBehindTheWallBuoysTheWedgeAndPushesTheWall) {
-    // Water 4 m deep behind the wall, 6 m in front, excavation at 4 m. The soil behind the
-    // wall takes its unit weight by the water behind it at every depth: 20 kN/m³ down to
-    // 4 m, 10 kN/m³ below. The line y = 8 - 0.6x crosses 4 m at x = 20/3: below 4 m lie
-    // 4·20/3 - 0.3·(20/3)² = 13.33 m², above 36.67 m².
+// The share of the axial anchor force that holds one segment of the slip body, solved from
+// its two equilibrium equations: besides the anchor, A·(−cos αA, sin αA), and the reaction
+// on its piece of the line, R at phi to the line's normal, R·(sin w, cos w) with
+// w = phi − theta, the forces fx (toward the soil) and fz (upward) act on it.
+//   fx − A cos αA + R sin w = 0,  fz + A sin αA + R cos w = 0.
+double Anteil(double fx, double fz, double phi, double theta, double alphaA = 0.0) {
+    const double tanW = std::tan(Rad(phi) - theta);
+    const double a = Rad(alphaA);
+    return (fx - tanW * fz) / (std::cos(a) + tanW * std::sin(a));
+}
+
+TEST(TiefeGleitfuge, PoreWaterOnEveryFaceIsTheBuoyancyOfTheBody) {
+    // Sand phi 35° down to 6 m, phi 30° below (both 20 kN/m³, 10 under water): the line from
+    // the foot (0, 8) to the anchor point (10, 2), theta = atan 0.6, splits at 6 m, at
+    // xJ = 10/3. Water behind the wall at 4 m; in front below it, level with it, above it:
+    // the water in front never reaches the body, so all three hold the same anchor force.
+    //
+    // Effective form (soil under buoyancy, no water force): below 4 m the line runs from
+    // x = 0 to 20/3. Upper segment (xJ..10): ∫(8 − 0.6x) = 26.67 m², of it 3.33 m² below
+    // 4 m: G1' = 23.33·20 + 3.33·10 = 500; lower segment (0..xJ): 23.33 m², 10 m² below 4 m:
+    // G2' = 13.33·20 + 10·10 = 366.67. The earth pressure takes sigma' 80 at 4 m, 100 at
+    // 6 m, 120 at 8 m; the substitute wall ends at 2 m, above the water.
+    //
+    // Total form (soil with its pore water, γ' + γw = 20 below 4 m, and the water
+    // u = 10·(y − 4) on every face): G1 = 26.67·20, G2 = 23.33·20; on the wall's back
+    // W = 10·4²/2 = 80 toward the soil; on the slip line U1 = 10·(0 + 2)/2·2/sin θ (4..6 m)
+    // and U2 = 10·(2 + 4)/2·2/sin θ (6..8 m), normal to it: U·(−sin θ, cos θ); on the cut
+    // at xJ WS = 10·2²/2 = 20, toward the soil on the upper segment, toward the wall on the
+    // lower one; none on the substitute wall.
+    const double theta = std::atan(0.6);
+    const double sinT = std::sin(theta);
+    const double xJ = 10.0 / 3.0;
+    const double Eah = Ka(35) * (80.0 * 4.0 / 2.0 + (80.0 + 100.0) / 2.0 * 2.0) +
+                       Ka(30) * (100.0 + 120.0) / 2.0 * 2.0;
+    const double E1h = Ka(35) * kGamma * 2.0 * 2.0 / 2.0;
+    const double G1eff = 500.0;
+    const double G2eff = 1100.0 / 3.0;
+    const double wirksam = Anteil(-E1h, -G1eff, 35, theta) + Anteil(Eah, -G2eff, 30, theta);
+    const double G1 = 80.0 / 3.0 * kGamma;
+    const double G2 = 70.0 / 3.0 * kGamma;
+    const double W = 80.0;
+    const double U1 = 20.0 / sinT;
+    const double U2 = 60.0 / sinT;
+    const double WS = 20.0;
+    const double gesamt = Anteil(-E1h - U1 * sinT + WS, -G1 + U1 * std::cos(theta), 35, theta) +
+                          Anteil(Eah + W - U2 * sinT - WS, -G2 + U2 * std::cos(theta), 30, theta);
+    EXPECT_NEAR(gesamt, wirksam, 1e-9 * wirksam);
+    for (const double tgv : {6.0, 4.0, 2.0}) {
+        SCOPED_TRACE(tgv);
+        TGFFixture f;
+        f.in.schicht.at(0).sd = 6.0;
+        f.Schicht(14.0, kGamma, 30.0);
+        f.in.tgh = 4.0;
+        f.in.tgv = tgv;
+        const C1ZirfCalc& c = f.Pruefe();
+        ASSERT_EQ(c.nAbschnitte, 2);
+        EXPECT_NEAR(c.xAbschnitt[0], xJ, 1e-9);
+        // Each face with its own water, the weights with their pore water.
+        EXPECT_NEAR(c.GBoden[0], G1, 1e-9);
+        EXPECT_NEAR(c.GBoden[1], G2, 1e-9);
+        EXPECT_NEAR(c.WasserWand, W, 1e-9);
+        EXPECT_EQ(c.WasserWandV, 0.0);
+        EXPECT_EQ(c.WasserErsatzwand, 0.0);
+        EXPECT_NEAR(c.WasserGleitfuge[0], U1, 1e-9);
+        EXPECT_NEAR(c.WasserGleitfuge[1], U2, 1e-9);
+        EXPECT_NEAR(c.WasserTrennfuge[0], WS, 1e-9);
+        EXPECT_EQ(c.WasserGelaende[0] + c.WasserGelaende[1], 0.0);
+        // The wall's earth pressure alone presses on the body: no excess water pressure.
+        EXPECT_NEAR(c.sumEhG, Eah, 1e-9);
+        EXPECT_NEAR(c.E1hG, E1h, 1e-9);
+        // Hydrostatic water on a closed segment is its buoyancy: upward, γw times the
+        // area below the level, no horizontal part.
+        EXPECT_NEAR(c.WasserH[0], 0.0, 1e-9);
+        EXPECT_NEAR(c.WasserH[1], 0.0, 1e-9);
+        EXPECT_NEAR(c.WasserV[0], 10.0 * 10.0 / 3.0, 1e-9);
+        EXPECT_NEAR(c.WasserV[1], 10.0 * 10.0, 1e-9);
+        EXPECT_NEAR(c.AmoeglG, wirksam, 1e-9 * wirksam);
+        EXPECT_NEAR(c.AmoeglQ, wirksam, 1e-9 * wirksam);
+    }
+}
+
+TEST(TiefeGleitfuge, LeaningWallTakesTheSoilAndTheWaterOnItsBack) {
+    // One sand, water behind the wall at 4 m, the wall x = tan α·y leaning by ±10°: the
+    // body reaches the wall's back from the ground (0, 0) down to the foot (8 tan α, 8),
+    // up the line to the anchor point (10 + 2 tan α, 2) and the substitute wall above it.
+    // The water presses normal to the back: W = 10·4²/2 = 80 toward the soil and W·tan α
+    // upward (a wall leaning over the soil holds it up). Below 4 m the body is the
+    // triangle between the back, the line and the level. The earth pressures on the wall
+    // and the substitute wall are the program's (their coefficients are checked elsewhere);
+    // the body, its water and its balance are computed here, in both forms.
+    for (const double alpha : {10.0, -10.0}) {
+        SCOPED_TRACE(alpha);
+        TGFFixture f;
+        f.in.wand_neigung = alpha;
+        f.in.tgh = 4.0;
+        f.in.tgv = 6.0;
+        const C1ZirfCalc& c = f.Pruefe();
+        ASSERT_EQ(c.nAbschnitte, 1);
+        const double tanA = std::tan(Rad(alpha));
+        const double xF = 8.0 * tanA;
+        const double xD = 10.0 + 2.0 * tanA;
+        const double tanT = 6.0 / (xD - xF);
+        const double theta = std::atan(tanT);
+        EXPECT_NEAR(c.thetaTGF, theta, 1e-12);
+        // Shoelace over (0, 0), (xD, 0), (xD, 2), (xF, 8).
+        const double flaeche = (xD * 2.0 + (xD * 8.0 - xF * 2.0)) / 2.0;
+        const double unten = (xF + 4.0 / tanT - 4.0 * tanA) * 4.0 / 2.0;
+        const double Geff = (flaeche - unten) * kGamma + unten * 10.0;
+        const double Gtot = flaeche * kGamma;
+        EXPECT_NEAR(c.GBoden[0], Gtot, 1e-9);
+        const double W = 80.0;
+        const double U = 10.0 * 4.0 / 2.0 * 4.0 / std::sin(theta);
+        EXPECT_NEAR(c.WasserWand, W, 1e-9);
+        EXPECT_NEAR(c.WasserWandV, W * tanA, 1e-9);
+        EXPECT_NEAR(c.WasserGleitfuge[0], U, 1e-9);
+        const double Ev = c.sumEvG; // upward on the body
+        const double wirksam = Anteil(c.sumEhG - c.E1hG, -Geff + Ev, 35, theta);
+        const double gesamt = Anteil(c.sumEhG - c.E1hG + W - U * std::sin(theta),
+                                     -Gtot + Ev + W * tanA + U * std::cos(theta), 35, theta);
+        EXPECT_NEAR(gesamt, wirksam, 1e-9 * wirksam);
+        EXPECT_NEAR(c.AmoeglG, wirksam, 1e-9 * wirksam);
+    }
+}
+
+TEST(TiefeGleitfuge, WaterStandingOverTheGroundPressesOnIt) {
+    // Ground falling at 10° away from the wall, water behind the wall at 0.5 m: beyond
+    // x = 0.5/tan 10° the water stands over the ground and presses on it, normal to it.
+    // Everything below 0.5 m is under water: the whole body's buoyancy is γw times its
+    // area, and with it the water holds the same anchor force as the soil under buoyancy
+    // (20 − 10 kN/m³ below 0.5 m) without water.
+    const double tanB = std::tan(Rad(-10));
     TGFFixture f;
-    f.in.tgh = 4.0;
+    f.in.gela_neigung = -10.0;
+    f.in.tgh = 0.5;
     f.in.tgv = 6.0;
     const C1ZirfCalc& c = f.Pruefe();
     ASSERT_EQ(c.nAbschnitte, 1);
-    const double unten = 4.0 * 20.0 / 3.0 - 0.3 * (20.0 / 3.0) * (20.0 / 3.0);
-    EXPECT_NEAR(c.GBoden[0], (50.0 - unten) * 20.0 + unten * 10.0, 1e-9);
-    // Earth pressure: sigma 80 at 4 m, 100 at 6 m, 120 at the foot; and the excess water
-    // pressure: rising to 20 kN/m² at 6 m, uniform below.
-    const double Eah =
-        Ka(35) * (80.0 * 4.0 / 2.0 + (80.0 + 100.0) / 2.0 * 2.0 + (100.0 + 120.0) / 2.0 * 2.0);
-    const double W = 20.0 * 2.0 / 2.0 + 20.0 * 2.0;
-    EXPECT_NEAR(c.sumEhG, Eah + W, 1e-9);
-    EXPECT_NEAR(c.sumEhQ, W, 1e-9);
+    // The ground y = −x tan β reaches 0.5 m at x0; over x0..10 the water stands on it,
+    // u from 0 to 10·(−10 tan β − 0.5), on the length (10 − x0)/cos β.
+    const double x0 = -0.5 / tanB;
+    const double tiefe = -10.0 * tanB - 0.5;
+    const double O = 10.0 * tiefe / 2.0 * (10.0 - x0) / std::cos(std::atan(tanB));
+    EXPECT_NEAR(c.WasserGelaende[0], O, 1e-9);
+    // The body: under the ground y = −x tan β and above the line from (0, 8) to (10, yD).
+    const double yD = c.yAnkerpunkt;
+    const double flaeche = (8.0 + yD) / 2.0 * 10.0 - (-10.0 * tanB) * 10.0 / 2.0;
+    const double trocken = 0.5 * x0 / 2.0; // the triangle above the level at the wall
+    EXPECT_NEAR(c.GBoden[0], flaeche * kGamma, 1e-9);
+    EXPECT_NEAR(c.WasserV[0], 10.0 * (flaeche - trocken), 1e-9);
+    EXPECT_NEAR(c.WasserH[0], 0.0, 1e-9);
+    const double Geff = trocken * kGamma + (flaeche - trocken) * 10.0;
+    const double A = Anteil(c.sumEhG - c.E1hG, -Geff, 35, c.thetaTGF);
+    EXPECT_NEAR(c.AmoeglG, A, 1e-9 * A);
+}
+
+TEST(TiefeGleitfuge, MoreWaterBehindTheWallNeverRaisesThePossibleForce) {
+    // The possible anchor force at one geometry (the foot depth, the fixity and the anchor
+    // as the wall's design left them): raising the water level behind the wall lowers the
+    // effective weight and the effective earth pressures and puts its water on every face,
+    // so it never raises the force, for the free, the partly fixed and the fixed foot, with
+    // one soil or sand over a cohesive clay (two segments), with and without a surcharge
+    // on the body. A designed wall grows deeper with the water: that comparison is the
+    // utilisation's (end-to-end tests).
+    const struct {
+        int einspannung;
+        double t;
+        bool ton;
+    } faelle[] = {{0, 8.0, false}, {100, 10.0, false}, {50, 9.0, true}, {0, 10.0, true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.einspannung) + (fall.ton ? " clay" : " sand"));
+        double vorherG = std::numeric_limits<double>::infinity();
+        double vorherQ = vorherG;
+        for (const double tgh : {12.0, 9.0, 8.0, 7.0, 6.0, 5.0, 4.0, 3.0, 2.0, 1.0, 0.0}) {
+            SCOPED_TRACE(tgh);
+            TGFFixture f(30.0);
+            if (fall.ton) {
+                f.in.schicht.at(0).sd = 5.0;
+                f.Schicht(15.0, 19.0, 22.5, 0.0, 0.0, 10.0, 9.0);
+            }
+            f.Lastfaelle({1, 2});
+            f.Kombi("1.35*(1)+1.5*(2)");
+            f.Flaechenlast(1, 0.0);
+            f.Flaechenlast(2, 10.0);
+            f.in.einspannung = fall.einspannung;
+            f.in.tgh = tgh;
+            f.in.tgv = 8.0;
+            const C1ZirfCalc& c = f.Pruefe(fall.t, {100.0, 10.0, 40.0});
+            EXPECT_LE(c.AmoeglG, vorherG + 1e-9 * std::fabs(vorherG));
+            EXPECT_LE(c.AmoeglQ, vorherQ + 1e-9 * std::fabs(vorherQ));
+            vorherG = c.AmoeglG;
+            vorherQ = c.AmoeglQ;
+        }
+    }
 }
 
 TEST(TiefeGleitfuge, NothingPossibleMeansUnboundedUtilisation) {

@@ -86,8 +86,16 @@ TEST(Gleitfugenbild, LoadsByKindOnBothSidesOfTheWedge) {
     std::vector<std::string> links = {"aus Erde", "aus 2"};
     links.insert(links.end(), lasten.begin(), lasten.end());
     std::vector<std::string> rechts = links;
-    links.push_back("aus Wasser");
-    const std::vector<Abschnitt> abschnitte = Abschnitte(r);
+    // The water behind the wall (4 m) on the wall's back, and on the equivalent wall
+    // where it reaches below the level; last the water on the slip line, on the line.
+    links.push_back("Wasser auf Wand");
+    if (lauf.calc->yAnkerpunkt > lauf.f.in.tgh) {
+        rechts.push_back("Wasser auf Ersatzwand");
+    }
+    std::vector<Abschnitt> abschnitte = Abschnitte(r);
+    ASSERT_FALSE(abschnitte.empty());
+    EXPECT_EQ(abschnitte.back().titel, "Wasser auf Gleitfuge");
+    abschnitte.pop_back();
     ASSERT_EQ(abschnitte.size(), links.size() + rechts.size());
     for (std::size_t k = 0; k < abschnitte.size(); ++k) {
         const bool linkeGruppe = k < links.size();
@@ -120,6 +128,89 @@ TEST(Gleitfugenbild, LoadsByKindOnBothSidesOfTheWedge) {
             }
         }
     }
+}
+
+// The pore water as the check takes it, on the wedge's faces: on the wall's back (left
+// group) and the equivalent wall (right group) as diagrams, on the slip line as a figure
+// on the line itself, normal to it on the side the water presses from, its width at each
+// end the pore pressure there at the pictures' one scale. A wedge above the water has
+// none.
+TEST(Gleitfugenbild, PoreWaterOnTheWedgesFaces) {
+    {
+        GrafikLauf trocken("examples/anker_sand.xml");
+        ASSERT_EQ(trocken.grafik->PlotTGF("TGF", 160.0, 100.0), 1);
+        const emf::Reader r = GrafikLauf::Bild("TGF");
+        for (const std::string& t : Texte(r)) {
+            EXPECT_EQ(t.find("Wasser"), std::string::npos) << t;
+        }
+    }
+    GrafikLauf lauf("examples/anker_frei.xml");
+    const C1ZirfCalc& c = *lauf.calc;
+    const double tgh = lauf.f.in.tgh;
+    ASSERT_GT(c.yAnkerpunkt, tgh); // the water reaches the equivalent wall too
+    ASSERT_EQ(lauf.grafik->PlotTGF("TGF", 160.0, 100.0), 1);
+    const emf::Reader r = GrafikLauf::Bild("TGF");
+    ErwarteGesund(r);
+    const auto texte = Texte(r);
+    EXPECT_EQ(texte.count("aus Wasser"), 0u);
+    EXPECT_EQ(texte.count("Wasser auf Wand"), 1u);
+    EXPECT_EQ(texte.count("Wasser auf Ersatzwand"), 1u);
+    const Welt w(r, c.yFussTGF);
+    const std::vector<Abschnitt> abschnitte = Abschnitte(r);
+    const auto abschnitt = [&](const std::string& titel) {
+        for (const Abschnitt& a : abschnitte) {
+            if (a.titel == titel) {
+                return a;
+            }
+        }
+        ADD_FAILURE() << "no " << titel;
+        return Abschnitt{};
+    };
+    // The wall's diagram: from the level down to the foot, its width there the pressure.
+    const Abschnitt wand = abschnitt("Wasser auf Wand");
+    ASSERT_EQ(wand.figuren.size(), 1u);
+    double oben = 1e9;
+    double breite = 0.0;
+    for (const emf::Point& p : wand.figuren[0]) {
+        oben = std::min(oben, w.Y(p));
+    }
+    const auto& wf = wand.figuren[0];
+    for (const emf::Point& p : wf) {
+        for (const emf::Point& q : wf) {
+            if (std::fabs(w.Y(p) - c.yFussTGF) < 0.05 && std::fabs(w.Y(q) - c.yFussTGF) < 0.05) {
+                breite = std::max(breite, std::fabs(w.X(p) - w.X(q)));
+            }
+        }
+    }
+    EXPECT_NEAR(oben, tgh, 0.05);
+    ASSERT_GT(breite, 0.5);
+    // The slip line's figure: two corners on the line (where it enters the water, here the
+    // anchor point, and the foot), two outside it, below the line.
+    const Abschnitt gleitfuge = abschnitt("Wasser auf Gleitfuge");
+    ASSERT_EQ(gleitfuge.figuren.size(), 1u);
+    const auto& g = gleitfuge.figuren[0];
+    ASSERT_EQ(g.size(), 4u);
+    const double xD = c.xAnkerpunkt;
+    const double yD = c.yAnkerpunkt;
+    EXPECT_NEAR(w.X(g[0]), xD, 0.05);
+    EXPECT_NEAR(w.Y(g[0]), yD, 0.05);
+    EXPECT_NEAR(w.X(g[1]), c.xFussTGF, 0.05);
+    EXPECT_NEAR(w.Y(g[1]), c.yFussTGF, 0.05);
+    const double lx = w.X(g[0]) - w.X(g[1]);
+    const double ly = w.Y(g[0]) - w.Y(g[1]);
+    const auto normal = [&](const emf::Point& auf, const emf::Point& aussen) {
+        const double dx = w.X(aussen) - w.X(auf);
+        const double dy = w.Y(aussen) - w.Y(auf);
+        EXPECT_NEAR((dx * lx + dy * ly) / std::hypot(lx, ly), 0.0, 0.05); // normal to it
+        EXPECT_GT(dy, 0.0);                                               // below it
+        return std::hypot(dx, dy);
+    };
+    const double amFuss = normal(g[1], g[2]);
+    const double amAnker = normal(g[0], g[3]);
+    // At the foot as wide as the wall's diagram (the same pressure); in proportion to the
+    // depth below the level along the line.
+    EXPECT_NEAR(amFuss, breite, 0.05);
+    EXPECT_NEAR(amAnker / amFuss, (yD - tgh) / (c.yFussTGF - tgh), 0.01);
 }
 
 } // namespace

@@ -394,6 +394,57 @@ TEST(WriteAnkerkraft, SlipBodyForcesAndBothChecks) {
     EXPECT_NEAR(*Attr(f, a, "ausnutzung_q"), 80.0 / 150.0, 1e-12);
 }
 
+TEST(WriteAnkerkraft, PoreWaterOnEachFaceAndTheSumThatGivesAmgk) {
+    // Without water the table keeps its rows and the sum leaves the water out.
+    {
+        ReportFixture f;
+        f.report.WriteAnkerkraft(Gleitfuge());
+        const std::vector<std::string> lines = f.Zeilen();
+        EXPECT_EQ(AnzahlZeilenMit(lines, "Wasserdruck"), 0);
+        EXPECT_EQ(ZeileMit(lines, "Gk:"), "");
+        EXPECT_EQ(ZeileMit(lines, "Amg,k"), "Amg,k = (Eah,k - E1gh,k + ΣCh,k + ΣQh,k) / cos αA");
+    }
+    // With water: on the wall (a leaning one with its vertical part), the equivalent wall,
+    // each piece of the slip line, the cut between the segments and, where it stands over
+    // it, the ground above the second segment only.
+    ReportFixture f;
+    ReportSicht::TiefeGleitfuge g = Gleitfuge();
+    g.Wh_kWand = 80.0;
+    g.Wv_kWand = 14.1;
+    g.W1_k = 5.0;
+    g.UkSegment = {40.0, 120.0};
+    g.WSkSegment = {20.0};
+    g.OkSegment = {0.0, 3.5};
+    f.report.WriteAnkerkraft(g);
+    const std::vector<std::string> lines = f.Zeilen();
+    EXPECT_EQ(ZeileMit(lines, "Wasserdruck auf Zirfwand"),
+              "Wasserdruck auf Zirfwand | Wh,k | 80.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, " | Wv,k"), " | Wv,k | 14.1 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Wasserdruck auf Ersatzwand"),
+              "Wasserdruck auf Ersatzwand | W1,k | 5.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Wasserdruck auf Gleitfuge"),
+              "Wasserdruck auf Gleitfuge | U,k 1 | 40.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, " | U,k 2"), " | U,k 2 | 120.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Wasserdruck auf Trennfuge"),
+              "Wasserdruck auf Trennfuge | WS,k 1 | 20.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Wasserdruck auf Gelände"),
+              "Wasserdruck auf Gelände | O,k 2 | 3.5 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, " | O,k 1"), "");
+    // The water rows stand before the weights, in the one table.
+    std::size_t wasser = 0;
+    std::size_t gewicht = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        wasser = lines[k].rfind("Wasserdruck auf Gelände", 0) == 0 ? k : wasser;
+        gewicht = lines[k].rfind("Gewichtskraft", 0) == 0 ? k : gewicht;
+    }
+    EXPECT_LT(wasser, gewicht);
+    EXPECT_EQ(ZeileMit(lines, "Gk:"), "Gk: Boden über dem Grundwasserspiegel hinter der Wand mit "
+                                      "γ, darunter mit γr = γ' + γw (γw = 10 kN/m³)");
+    EXPECT_EQ(AnzahlZeilenMit(lines, "WS,k wirkt"), 1);
+    EXPECT_EQ(ZeileMit(lines, "Amg,k"), "Amg,k = (Eah,k + Wh,k - E1gh,k - W1,k - ΣU,k · sin θ + "
+                                        "ΣO,k · sin βG + ΣCh,k + ΣQh,k) / cos αA");
+}
+
 TEST(WriteAnkerkraft, VerdictsAtTheBoundAndWithoutResistance) {
     struct Fall {
         double ag, amg;

@@ -19,8 +19,9 @@
 
 namespace {
 
-// The ids the report templates may take (the later chapters from 480 on).
-constexpr int kLastTemplateId = 569;
+// The ids the report templates may take (the later chapters from 480 on, the slip body's
+// water from 600).
+constexpr int kLastTemplateId = 619;
 constexpr int kMaxBlockLines = 17;
 
 // The number of values each writer passes to a template line, as the chapters
@@ -205,6 +206,21 @@ const std::map<int, int> kValuesPassed = {
     {366, 2},
     {367, 2},
     {368, 2},
+    {369, 1},
+    {370, 1},
+    {371, 1},
+    {372, 2},
+    {373, 2},
+    {600, 2},
+    {601, 2},
+    {602, 2},
+    {603, 2},
+    {604, 0},
+    {605, 0},
+    {606, 0},
+    {607, 0},
+    {608, 0},
+    {609, 0},
     {398, 0},
     {382, 0},
     {385, 1},
