@@ -59,8 +59,9 @@ Diagramm Erdwiderstand(const C1ZirfCalc& c, const std::string& titel);
 // 10 kN/m² per metre below the upper level and stays constant below the lower one. Empty
 // when the levels are equal or both at or below yBis.
 Diagramm Wasser(double tgh, double tgv, double yBis, const std::string& titel);
-// The compaction earth pressure (active or at rest) of the layers down to t.
-Diagramm Verdichtung(const C1ZirfCalc& c, const C1ZirfInput& in, const std::string& titel);
+// The compaction earth pressure of the layers down to t, the figure the calculation takes
+// (active or at rest).
+Diagramm Verdichtung(const C1ZirfCalc& c, const std::string& titel);
 
 // Width (m) of a caption as the diagrams write it.
 double TitelBreite(const std::string& titel);
