@@ -20,7 +20,6 @@ const char* const kModul = "C1ZirfCalc::CalcTGFKraefte";
 constexpr double kPi = 3.141592654;
 constexpr double kZentimeter = 0.01; // m
 constexpr int kVerpressanker = 0;
-constexpr int kNwstandRuhedruck = 2;
 // Below this the segment's equilibrium has no finite anchor force.
 constexpr double kMinNenner = 1e-9;
 
@@ -95,11 +94,9 @@ void C1ZirfCalc::CalcWandseiteTGF(const KombiFaktoren& f) {
             sumEhQ += var;
             continue;
         }
-        // The compaction figure the wall's analysis takes, by the earth-pressure mode.
-        const C1VerdichtungSchicht& v = Verdichtung[i];
-        const bool ruhe = in.nwstand >= kNwstandRuhedruck;
-        const Teilfigur verd =
-            FigurBis(s.yo, s.yu, ruhe ? v.eoV2 : v.eoV1, ruhe ? v.euV2 : v.euV1, y);
+        // The compaction figure the wall's analysis takes.
+        const C1Verdichtungsfigur v = WirksameVerdichtung(i);
+        const Teilfigur verd = FigurBis(s.yo, s.yu, v.eo, v.eu, y);
         sumEhQ += std::max(verd.Eh, var);
     }
     // The excess water pressure on the wall (behind less in front) is carried by the wall

@@ -23,7 +23,6 @@ constexpr int kFlag = 1;
 // Ordinates within this of 0 add no load (kN/m²).
 constexpr double kSchwelle = 0.001;
 constexpr double kWasserToleranz = 0.01;
-constexpr int kNwstandRuhedruck = 2;
 
 const char* const kTEG = "\nTEG: NrT %2d lf %2d Feld %2d la %6.3f ll %6.3f ol %6.2f or %6.2f";
 const char* const kTVerd = "\nTVerd: NrT %2d lf %2d Feld %2d la %6.3f ll %6.3f ol %6.2f or %6.2f";
@@ -215,17 +214,14 @@ void Rueckseite(C1ZirfCalc& c, C1Traeger& traeger, bool bemessung) {
     }
     // Compaction earth pressure: its own load case above the earth-pressure cases.
     if (in.mitverd == 1) {
-        const bool ruhe = in.nwstand >= kNwstandRuhedruck;
         for (int i = 0; i <= k; ++i) {
-            const C1VerdichtungSchicht& v = c.Verdichtung[i];
+            const C1Verdichtungsfigur v = c.WirksameVerdichtung(i);
             const C1Schicht& s = c.Schicht[i];
             const Herkunft h{c.nLastfaelle, i, Routing::Staendig, true, Herkunft::Art::Verdichtung};
-            const double eo = ruhe ? v.eoV2 : v.eoV1;
-            const double eu = ruhe ? v.euV2 : v.euV1;
             if (i < k) {
-                b.Figur(kTVerd, h, s.yo, s.yWand, eo, eu);
+                b.Figur(kTVerd, h, s.yo, s.yWand, v.eo, v.eu);
             } else {
-                b.Stueck(kTVerd, h, c.BisFuss(s.yo, s.yu, eo, eu));
+                b.Stueck(kTVerd, h, c.BisFuss(s.yo, s.yu, v.eo, v.eu));
             }
         }
     }

@@ -5,11 +5,26 @@
 #include "model/C1ZirfInput.h"
 #include "platform/C1Exception.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
 constexpr double kPi = 3.141592654;
+// Device 0 is the vibrating plate; every other device is a roller.
+constexpr int kPlatte = 0;
+// The vibrating roller adds its centrifugal force to its weight.
+constexpr int kVibrationswalze = 1;
+// `nwstand` from this value on takes the earth pressure at rest.
+constexpr int kNwstandRuhedruck = 2;
+
+std::string Zahl(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
 
 // The ordinate of a figure of straight segments through the points (tiefe[k],
 // ordinate[k]), k = 0 ... n - 1, at depth z; 0 above the first and below the last point.
@@ -44,9 +59,16 @@ int C1ZirfCalc::CalcVerdichtung() {
     verdOrdinate = {};
     verdTiefe2 = {};
     verdOrdinate2 = {};
+    // Every ordinate grows with the soil's weight: without it there is no figure.
+    if (!(gamma > 0.0)) {
+        throw C1Exception("Bodenschicht \"" + boden.bez +
+                              "\" (bode gruppe): der Verdichtungserddruck braucht eine Wichte "
+                              "gamma größer als 0.",
+                          "C1ZirfCalc::CalcVerdichtung");
+    }
     // For K0 = 1 (phi = 0) figure 2 has no extent.
     mitVerdichtung2 = k0 < 1.0;
-    if (in.geraet == 0) {
+    if (in.geraet == kPlatte) {
         const double kp = beiwerte.CalcKpghCoulomb(0.0, in.gela_neigung, 0.0, phi);
         const double ka = beiwerte.CalcKagh(0.0, in.gela_neigung, boden.delta, phi);
         const double z1 = 0.4 * in.bp;
@@ -57,26 +79,49 @@ int C1ZirfCalc::CalcVerdichtung() {
             verdTiefe2 = {yG, yG + z1, yG + z1 * kp / k0};
             verdOrdinate2 = {0.0, z1 * gamma * (kp - k0), 0.0};
         }
-        return 1;
-    }
-    if (in.geraet == 1) {
-        verdKraft = in.zk > 0.0 ? in.eg + in.zk : 2.0 * in.eg;
     } else {
-        verdKraft = in.eg;
+        verdKraft =
+            in.geraet == kVibrationswalze ? (in.zk > 0.0 ? in.eg + in.zk : 2.0 * in.eg) : in.eg;
+        if (mitVerdichtung2) {
+            verdZkrit = std::sqrt(2.0 * verdKraft * k0 * k0 / (gamma * kPi * (1.0 - k0 * k0)));
+            verdTiefe2 = {yG, yG + verdZkrit, yG + verdZkrit / (k0 * k0)};
+            verdOrdinate2 = {0.0, verdZkrit * gamma * (1.0 / k0 - k0), 0.0};
+        }
     }
-    if (!mitVerdichtung2) {
-        return 1;
-    }
-    if (!(gamma > 0.0)) {
-        throw C1Exception("Bodenschicht \"" + boden.bez +
-                              "\" (bode gruppe): der Verdichtungserddruck braucht eine Wichte "
-                              "gamma größer als 0.",
-                          "C1ZirfCalc::CalcVerdichtung");
-    }
-    verdZkrit = std::sqrt(2.0 * verdKraft * k0 * k0 / (gamma * kPi * (1.0 - k0 * k0)));
-    verdTiefe2 = {yG, yG + verdZkrit, yG + verdZkrit / (k0 * k0)};
-    verdOrdinate2 = {0.0, verdZkrit * gamma * (1.0 / k0 - k0), 0.0};
+    PruefeVerdichtungsfigur(boden.bez, phi);
     return 1;
+}
+
+void C1ZirfCalc::PruefeVerdichtungsfigur(const std::string& boden, double phi) const {
+    // The figure's peak: the plate's active figure may fall off below its second point.
+    const double spitze =
+        VerdichtungRuhefigur() ? verdOrdinate2[1] : std::max(verdOrdinate[1], verdOrdinate[2]);
+    if (spitze > 0.0) {
+        return;
+    }
+    // A soil without friction (K0 = 1, Kp = Ka) keeps no pressure from compaction beyond
+    // what it has anyway; taking the switch would report compaction that acts on nothing.
+    throw C1Exception(
+        "Eingabe steu/bome: mit dem Verdichtungsgerät geraet = " + std::to_string(pInput->geraet) +
+            " und dem Erddruckansatz nwstand = " + std::to_string(pInput->nwstand) +
+            " gibt es keinen Verdichtungserddruck: die Bodenschicht \"" + boden +
+            "\" (bode gruppe) hat mit phi = " + Zahl(phi) +
+            "° keine Reibung, in der die Verdichtung einen Druck über den "
+            "Ruhedruck hinaus hinterlassen könnte. Ohne Verdichtung (mitverd 0) "
+            "rechnen.",
+        "C1ZirfCalc::CalcVerdichtung");
+}
+
+bool C1ZirfCalc::VerdichtungRuhefigur() const {
+    return pInput->geraet != kPlatte || pInput->nwstand >= kNwstandRuhedruck;
+}
+
+C1Verdichtungsfigur C1ZirfCalc::WirksameVerdichtung(int i) const {
+    const C1VerdichtungSchicht& v = Verdichtung[i];
+    if (VerdichtungRuhefigur()) {
+        return {v.eoV2, v.euV2, v.EV2, v.yV2};
+    }
+    return {v.eoV1, v.euV1, v.EV1, v.yV1};
 }
 
 int C1ZirfCalc::CalcVerdichtungSchichten() {
@@ -94,7 +139,7 @@ int C1ZirfCalc::CalcVerdichtungSchichten() {
             kraft = trapez.GetFlaeche();
             y = trapez.GetSchwerpunktY();
         };
-        if (pInput->geraet == 0) {
+        if (pInput->geraet == kPlatte) {
             figur(verdTiefe.data(), verdOrdinate.data(), 4, v.eoV1, v.euV1, v.EV1, v.yV1,
                   vorher ? vorher->euV1 : 0.0);
         }

@@ -54,9 +54,9 @@ int C1ZirfGrafik::PlotBeanspruchung(const std::string& name, double widthMm, dou
     // Compaction acts for 1 only, as the calculation takes it.
     if (in.mitverd == 1) {
         std::string text;
-        const char* literal = in.nwwand < 2 ? "aus akt.VE" : "aus RuheVE";
+        const char* literal = c.VerdichtungRuhefigur() ? "aus RuheVE" : "aus akt.VE";
         Diagramm d = druckfiguren::Verdichtung(
-            c, in, pQEL != nullptr ? pQEL->LOC_TranslateX(text, literal) : std::string(literal));
+            c, pQEL != nullptr ? pQEL->LOC_TranslateX(text, literal) : std::string(literal));
         if (!d.figuren.empty()) {
             rechts.push_back(std::move(d));
         }

@@ -228,15 +228,12 @@ std::vector<Ecke> PorenwasserAufFlaeche(Ecke a, Ecke b, double spiegel, Ecke n, 
     return {a, b, {b.x + n.x * wb, b.y + n.y * wb}, {a.x + n.x * wa, a.y + n.y * wa}};
 }
 
-Diagramm Verdichtung(const C1ZirfCalc& c, const C1ZirfInput& in, const std::string& titel) {
+Diagramm Verdichtung(const C1ZirfCalc& c, const std::string& titel) {
     Diagramm d{titel, {}, true, 0.0};
-    const bool ruhe = in.nwwand >= 2;
     for (int i = std::max(c.iErsteSchicht, 0); i <= c.iLetzteSchicht; ++i) {
         const C1Schicht& s = c.Schicht[i];
-        const C1VerdichtungSchicht& v = c.Verdichtung[i];
-        const double o = ruhe ? v.eoV2 : v.eoV1;
-        const double u = ruhe ? v.euV2 : v.euV1;
-        Add(d, {s.yo, s.yu, o, 0.0, u, 0.0}, Pruefung::Keine);
+        const C1Verdichtungsfigur v = c.WirksameVerdichtung(i);
+        Add(d, {s.yo, s.yu, v.eo, 0.0, v.eu, 0.0}, Pruefung::Keine);
     }
     return d;
 }

@@ -74,8 +74,9 @@ struct Ecke {
     double y;
 };
 std::vector<Ecke> PorenwasserAufFlaeche(Ecke a, Ecke b, double spiegel, Ecke n, double scale);
-// The compaction earth pressure (active or at rest) of the layers down to t.
-Diagramm Verdichtung(const C1ZirfCalc& c, const C1ZirfInput& in, const std::string& titel);
+// The compaction earth pressure of the layers down to t, the figure the calculation takes
+// (active or at rest).
+Diagramm Verdichtung(const C1ZirfCalc& c, const std::string& titel);
 
 // Width (m) of a caption as the diagrams write it.
 double TitelBreite(const std::string& titel);

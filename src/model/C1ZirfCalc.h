@@ -70,6 +70,15 @@ struct C1VerdichtungSchicht {
     static double C1VerdichtungSchicht::*Feld(std::size_t k);
 };
 
+// The share of one layer in the compaction figure that the wall takes: the ordinates at the
+// layer's top and bottom, the resultant and the depth of its centroid.
+struct C1Verdichtungsfigur {
+    double eo = 0.0;
+    double eu = 0.0;
+    double Eh = 0.0;
+    double yE = 0.0;
+};
+
 using C1LastfallTabelle = C1Tabelle<double, zirf::kMaxLastfaelle>;
 using C1ErgebnisJeLastfall = C1Tabelle<C1SchichtErgebnis, zirf::kMaxLastfaelle>;
 using C1ErgebnisJeSchicht = C1Tabelle<C1SchichtErgebnis, zirf::kMaxSchichten>;
@@ -201,6 +210,15 @@ public:
     void ClearVerdichtung();
     int CalcVerdichtung();
     int CalcVerdichtungSchichten();
+    // Refuses compaction whose figure would have no pressure (a soil without friction).
+    void PruefeVerdichtungsfigur(const std::string& boden, double phi) const;
+    // Whether the wall takes the compaction figure at rest (2) rather than the active one
+    // (1). Only the plate has an active figure; a roller's figure is the envelope of what
+    // its passes leave in the soil, however far the wall then moves.
+    bool VerdichtungRuhefigur() const;
+    // Layer i's share of the compaction figure the wall takes; every reader of the
+    // compaction pressure goes through here, so that all take the same figure.
+    C1Verdichtungsfigur WirksameVerdichtung(int i) const;
 
     // Active and passive earth pressure and berm.
     int CalcErddruckAktiv(int);
@@ -372,9 +390,8 @@ public:
     double AufTiefe(int i, double eOben, double eUnten, double y) const;
     // The part of a bounded figure y1..y2 (ordinates e1, e2) above the foot depth t.
     FussStueck BisFuss(double y1, double y2, double e1, double e2);
-    // The compaction figure of layer i (at or above the foot layer) that the wall takes: the
-    // active one, or the one at rest by the water-level mode, cut at the foot in the foot
-    // layer.
+    // The compaction figure of layer i (at or above the foot layer) that the wall takes
+    // (WirksameVerdichtung), cut at the foot in the foot layer.
     FussStueck VerdichtungBisFuss(int i);
     // The figure of the foot layer F from (y1, e1) to (y2, e2) on the wall line.
     FussFigurErgebnis FussFigur(int F, double y1, double y2, double e1, double e2);

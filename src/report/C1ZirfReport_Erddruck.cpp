@@ -364,12 +364,11 @@ private:
         rtf.WriteZeile(1);
         rtf.ReadTemplate(ReportBlocks::kVerdichtungTabelle);
         Zeilen(rtf, kVerdichtungKopf);
-        const bool ruhe = in.nwwand >= kErdruhedruck;
         std::string art;
-        qel.LOC_TranslateX(art, ruhe ? "Ruhedruck" : "aktiver Erddruck");
+        qel.LOC_TranslateX(art,
+                           ReportSicht::VerdichtungRuhe(calc) ? "Ruhedruck" : "aktiver Erddruck");
         for (int i = iGammaPos; i <= ReportSicht::iAushub(calc); ++i) {
-            const ReportSicht::Verdichtungsfigur v = ruhe ? ReportSicht::VerdichtungRuhe(calc, i)
-                                                          : ReportSicht::VerdichtungAktiv(calc, i);
+            const C1Verdichtungsfigur v = ReportSicht::Verdichtung(calc, i);
             if (v.Eh > 0.0) {
                 rtf.WriteEintrag(kVerdichtungZeile, {i + 1, art, S(i).yu, v.eo, v.eu, v.Eh, v.yE});
             }

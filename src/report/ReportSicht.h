@@ -182,17 +182,13 @@ inline ErddruckLauf Ersatzwandlauf(const C1ZirfCalc& c) {
             &C1Schicht::kpphT,     &C1Schicht::kpchT};
 }
 
-// Compaction earth pressure of layer i: the active figure and the one at rest.
-struct Verdichtungsfigur {
-    double eo, eu, Eh, yE;
-};
-inline Verdichtungsfigur VerdichtungAktiv(const C1ZirfCalc& c, int i) {
-    const C1VerdichtungSchicht& v = c.Verdichtung[i];
-    return {v.eoV1, v.euV1, v.EV1, v.yV1};
+// Compaction earth pressure of layer i as the calculation took it, and whether that is the
+// figure at rest (else the active one).
+inline C1Verdichtungsfigur Verdichtung(const C1ZirfCalc& c, int i) {
+    return c.WirksameVerdichtung(i);
 }
-inline Verdichtungsfigur VerdichtungRuhe(const C1ZirfCalc& c, int i) {
-    const C1VerdichtungSchicht& v = c.Verdichtung[i];
-    return {v.eoV2, v.euV2, v.EV2, v.yV2};
+inline bool VerdichtungRuhe(const C1ZirfCalc& c) {
+    return c.VerdichtungRuhefigur();
 }
 
 // ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "../platform/RtfStructureCheck.h"
 #include "../support/Examples.h"
 #include "Bericht.h"
+#include "Dokument.h"
 #include "ZirfLauf.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,16 @@ void PruefeTabelle(const Tabelle& t) {
     EXPECT_NEAR(summe, t.summe, kGedruckt * static_cast<double>(t.zeilen.size() + 1));
 }
 
+// anker_frei with compaction by a vibrating roller (eg 40 + zk 60 kN/m) in place of the
+// plate, active earth pressure.
+std::string Gewalzt() {
+    std::string d = SourceText("tests/e2e/data/anker_frei_verdichtung.xml");
+    for (const char* element : {"steu", "bome"}) {
+        d = MitAttribut(d, element, "geraet", "1");
+    }
+    return d;
+}
+
 TEST(ErdwiderlagerVerkehr, TheStripLoadsShareStandsInItsOwnRowUnderTheLargerOf) {
     const ZirfLauf lauf = Lauf(SourceText("tests/e2e/data/anker_frei_streifenlast.xml"));
     ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
@@ -140,6 +151,7 @@ TEST(ErdwiderlagerVerkehr, EveryRowOfTheExamplesAndOfACheckedDepthRecomputes) {
         {"anker_sand", ExampleText("anker_sand.xml")},
         {"anker_frei 15.2", SourceText("tests/e2e/data/anker_frei_nachweis.xml")},
         {"anker_frei verdichtet", SourceText("tests/e2e/data/anker_frei_verdichtung.xml")},
+        {"anker_frei gewalzt", Gewalzt()},
     };
     for (const auto& [name, dokument] : dokumente) {
         SCOPED_TRACE(name);
@@ -156,6 +168,11 @@ TEST(ErdwiderlagerVerkehr, EveryRowOfTheExamplesAndOfACheckedDepthRecomputes) {
     const std::optional<Zeile> verdichtung = Finde(v, "Verd.");
     ASSERT_TRUE(verdichtung.has_value());
     EXPECT_NEAR(verdichtung->gammaF, 1.35, 1e-9);
+    // So does a roller's, in the active mode as well.
+    const std::optional<Zeile> walze = Finde(Lies(Lauf(Gewalzt()).bericht), "Verd.");
+    ASSERT_TRUE(walze.has_value());
+    EXPECT_GT(walze->bhk, 0.0);
+    EXPECT_NEAR(walze->gammaF, 1.35, 1e-9);
 }
 
 } // namespace

@@ -218,21 +218,6 @@ TEST(Verdichtung, DeviceZeroBreakpointsAreBoundaries) {
     EXPECT_THROW((void)c.Verdichtung[1][8], C1Exception);
 }
 
-TEST(Verdichtung, UndrainedSoilSkipsTheSecondFigure) {
-    CalcFixture f;
-    f.Schicht(10.0, 20, 0, 0, 0, 20);
-    f.in.mitverd = 1;
-    f.in.geraet = 1;
-    f.in.eg = 50;
-    C1ZirfCalc& c = f.Run();
-    EXPECT_FALSE(c.mitVerdichtung2);
-    EXPECT_DOUBLE_EQ(c.verdKraft, 100.0); // zk = 0: twice eg
-    for (int i = 0; i <= c.iLetzteSchicht; ++i) {
-        EXPECT_TRUE(std::isfinite(c.Verdichtung[i].EV2));
-        EXPECT_DOUBLE_EQ(c.Verdichtung[i].EV2, 0.0);
-    }
-}
-
 // The example of a cantilevered wall: layer table, weights and coefficients against a
 // hand calculation.
 TEST(Beispiele, KragwandLayerTableAndCoefficients) {

@@ -249,23 +249,34 @@ TEST(Belastungsbild, QuickRunOutsideTheHostLeavesThePictureOut) {
 
 namespace {
 
-// The compaction figure, active or at rest, closes the row; the variant with water and
-// compaction alone draws neither earth pressure nor loads.
+// The compaction figure the calculation takes closes the row: the plate's active one unless
+// the active side is at rest (`nwstand` 2), a roller's at rest always; the passive side's
+// mode (`nwwand`) does not choose. The variant with water and compaction alone draws
+// neither earth pressure nor loads.
 TEST(Belastungsbild, CompactionFigureAndTheWaterAndCompactionVariant) {
     struct Fall {
         int modus;
+        int geraet;
+        int nwstand;
         int nwwand;
         std::vector<std::string> titel;
         std::vector<std::string> ohne;
     };
-    for (const Fall& fall : {Fall{2, 0, {"aus Erde", "aus Wasser", "aus akt.VE"}, {}},
-                             Fall{2, 2, {"aus Erde", "aus RuheVE"}, {"aus akt.VE"}},
-                             Fall{5, 0, {"aus Wasser", "aus akt.VE"}, {"aus Erde", "aus 2"}}}) {
-        SCOPED_TRACE(testing::Message() << "mode " << fall.modus << " nwwand " << fall.nwwand);
+    for (const Fall& fall :
+         {Fall{2, 0, 0, 0, {"aus Erde", "aus Wasser", "aus akt.VE"}, {"aus RuheVE"}},
+          Fall{2, 0, 0, 2, {"aus Erde", "aus akt.VE"}, {"aus RuheVE"}},
+          Fall{2, 0, 2, 0, {"aus Erde", "aus RuheVE"}, {"aus akt.VE"}},
+          Fall{2, 1, 0, 0, {"aus Erde", "aus RuheVE"}, {"aus akt.VE"}},
+          Fall{5, 0, 0, 0, {"aus Wasser", "aus akt.VE"}, {"aus Erde", "aus 2"}}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << fall.modus << " geraet " << fall.geraet << " nwstand "
+                     << fall.nwstand << " nwwand " << fall.nwwand);
         GrafikLauf lauf("examples/kragwand.xml");
         C1ZirfInput& in = lauf.f.in;
         C1ZirfCalc& c = *lauf.calc;
         in.mitverd = 1;
+        in.geraet = fall.geraet;
+        in.nwstand = fall.nwstand;
         in.nwwand = fall.nwwand;
         // 20 kN/m² active and 30 kN/m² at rest in every layer.
         for (int i = 0; i <= c.iLetzteSchicht; ++i) {

@@ -212,6 +212,43 @@ TEST(WriteEinwirkungenUndWiderstaende, TablesShowTheCalculationsDepthsAndOrdinat
     EXPECT_EQ(Table(lines, "char. Wasserdruck", 2), expected);
 }
 
+// The compaction table shows the figure the calculation takes, chosen by the device and
+// the active side's mode, not by the passive side's: the plate's active figure with the
+// passive side at rest, its figure at rest with the active side at rest, a roller's at
+// rest in the active mode.
+TEST(WriteEinwirkungenUndWiderstaende, CompactionTableShowsTheFigureTheWallTakes) {
+    struct Fall {
+        int geraet;
+        int nwstand;
+        int nwwand;
+        bool ruhe;
+    };
+    for (const Fall& fall : {Fall{0, 0, 2, false}, Fall{0, 2, 0, true}, Fall{1, 0, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << "geraet " << fall.geraet << " nwstand " << fall.nwstand
+                                        << " nwwand " << fall.nwwand);
+        Beispiel f;
+        f.in.geraet = fall.geraet;
+        f.in.nwstand = fall.nwstand;
+        f.in.nwwand = fall.nwwand;
+        ASSERT_EQ(f.report.WriteEinwirkungenUndWiderstaende(), 1);
+        const C1ZirfCalc& c = *f.calc;
+        std::vector<std::string> expected;
+        for (int i = c.iErsteSchicht; i <= c.iSchichtAushub; ++i) {
+            const C1VerdichtungSchicht& v = c.Verdichtung[i];
+            const double Eh = fall.ruhe ? v.EV2 : v.EV1;
+            if (Eh > 0.0) {
+                expected.push_back(
+                    Row({std::to_string(i + 1), fall.ruhe ? "Ruhedruck" : "aktiver Erddruck",
+                         Fmt("%.3f", c.Schicht[i].yu), F2(fall.ruhe ? v.eoV2 : v.eoV1),
+                         F2(fall.ruhe ? v.euV2 : v.euV1), F2(Eh),
+                         Fmt("%.3f", fall.ruhe ? v.yV2 : v.yV1)}));
+            }
+        }
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(Table(f.Zeilen(), "Verdichtungserddruck", 2), expected);
+    }
+}
+
 TEST(WriteErsatzwand, HorizontalGroundGivesTheLevelsOfTheWall) {
     // With the ground horizontal (beta 0) the equivalent wall's permanent table has
     // the levels of the wall's; with beta 10 degrees the ground at the equivalent wall
