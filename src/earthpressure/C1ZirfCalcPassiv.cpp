@@ -137,8 +137,11 @@ int C1ZirfCalc::CalcBermeLauf(const C1ErddruckLauf& lauf) {
     // The construction lengths of the ramp.
     const C1Schicht& sf = Schicht[f];
     const double psiF = std::min(in.berme_neigung, sf.phi);
+    // The slope's coefficient on the same wall as kagh: the wall's lean and friction, the
+    // substitute wall's none.
+    const double alphaF = lauf.ersatzwand ? 0.0 : sf.alphaGrad;
     const double kBeta =
-        beiwerte.CalcKagh(0.0, psiF, lauf.bermeMitWandreibung ? sf.delta : 0.0, sf.phi);
+        beiwerte.CalcKagh(alphaF, psiF, lauf.bermeMitWandreibung ? sf.delta : 0.0, sf.phi);
     const double kaghF = sf.*b.kagh;
     if (!(kBeta - kaghF > 0.0)) {
         BermeFehler(sf, "der Erddruckbeiwert der Böschung ist nicht größer als der des Geländes "
