@@ -119,4 +119,27 @@ TEST(WandneigungBericht, CantileverFollowsTheCoefficientsOfItsLean) {
     }
 }
 
+// The wall is the straight line of its lean: a layer's offset deltax that the lean does
+// not draw bends nothing. The run completes after a warning that names it (status 3) and
+// writes the same report and result as without it.
+TEST(WandneigungBericht, AnOffsetTheLeanDoesNotDrawIsNamedAndUnused) {
+    const std::string ohne = ExampleText("kragwand_sand.xml");
+    const ZirfLauf gerade = RunZirf(ohne);
+    const ZirfLauf versetzt = RunZirf(MitAttribut(ohne, "gruppe", "deltax", "20"));
+    ASSERT_EQ(gerade.status, 0) << gerade.meldungen;
+    EXPECT_EQ(versetzt.status, 3);
+    for (const char* teil :
+         {"bode gruppe nr 1", "deltax = 20 cm", "nicht verwendet", "wand_neigung = 0°"}) {
+        EXPECT_NE(versetzt.meldungen.find(teil), std::string::npos) << teil << versetzt.meldungen;
+    }
+    EXPECT_EQ(versetzt.bericht, gerade.bericht);
+    // The saved document keeps the input as written; its results are the same.
+    const auto ergebnisse = [](const std::string& d) {
+        const std::size_t ab = d.find("<results");
+        return ab == std::string::npos ? std::string() : d.substr(ab);
+    };
+    EXPECT_NE(ergebnisse(gerade.ergebnis), "");
+    EXPECT_EQ(ergebnisse(versetzt.ergebnis), ergebnisse(gerade.ergebnis));
+}
+
 } // namespace
