@@ -27,7 +27,7 @@ void PruefeEndlich(const C1Schicht& s) {
         {&S::thetaA, "theta"}, {&S::kagh, "kagh"},   {&S::kaph, "kaph"}, {&S::kach, "kach"},
         {&S::k0gh, "k0gh"},    {&S::k0ph, "k0ph"},   {&S::kpgh, "kpgh"}, {&S::kpph, "kpph"},
         {&S::kpch, "kpch"},    {&S::keilH, "keilH"}, {&S::tanA, "tanA"}, {&S::tanP, "tanP"},
-        {&S::kahm, "kah,m"},   {&S::tanM, "tanM"}};
+        {&S::k0p, "k0p"},      {&S::kahm, "kah,m"},  {&S::tanM, "tanM"}};
     for (const auto& [feld, name] : kBeiwerte) {
         // The minimum earth pressure acts only where cohesion could lower the pressure.
         const bool mindest = feld == &S::kahm || feld == &S::tanM;
@@ -43,6 +43,11 @@ void PruefeEndlich(const C1Schicht& s) {
                           "C1ZirfCalc::CalcBeiwerte");
     }
 }
+
+// The excavation floor in front of the wall is level: the ground's slope behind the wall
+// gives the resistance in front nothing (rising ground behind would otherwise shorten
+// the wall it loads).
+constexpr double kGelaendeVorn = 0.0;
 
 } // namespace
 
@@ -60,12 +65,14 @@ void C1ZirfCalc::SetzeBeiwerte(C1Schicht& s, const C1Beiwertsatz& satz, double a
     s.*satz.kahm = beiwerte.CalcKagh(alpha, beta, deltaMin, PhiMindest);
     s.*satz.k0gh = beiwerte.CalcK0gh(alpha, beta, delta, phi);
     s.*satz.k0ph = faktorAuflast * s.*satz.k0gh;
-    s.*satz.k0p = beiwerte.CalcK0gh(alpha, beta, deltp, phi);
+    // At rest the soil in front lies under level ground, where the wall friction limits no
+    // slope: 1 − sin phi.
+    s.*satz.k0p = beiwerte.CalcK0gh(alpha, kGelaendeVorn, 0.0, phi);
     s.*satz.kach = beiwerte.CalcKach(alpha, beta, delta, phi);
     // Both runs spread bounded loads with the wedge of the wall's own slip plane.
     s.*satz.keilH = beiwerte.CalcKeilHGeneigt(s.thetaA, delta, phi, alpha);
     s.*satz.keilV = beiwerte.CalcKeilVGeneigt(s.thetaA, delta, phi, alpha);
-    s.*satz.kpgh = beiwerte.CalcKpgh(alpha, beta, deltp, phi);
+    s.*satz.kpgh = beiwerte.CalcKpgh(alpha, kGelaendeVorn, deltp, phi);
     s.*satz.kpch = beiwerte.GetKpch();
     s.*satz.kpph = beiwerte.GetKpph();
     s.*satz.cA = s.coh > 0.0 ? s.*satz.kach * s.coh : 0.0;

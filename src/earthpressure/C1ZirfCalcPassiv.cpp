@@ -42,11 +42,12 @@ int C1ZirfCalc::CalcErdwiderstand(int) {
     for (int i = iSchichtUnten; i <= iLetzteSchicht; ++i) {
         const C1Schicht& s = Schicht[i];
         C1SchichtErgebnis& e = ErgPassiv[IndexPassiv(0, i)];
+        // At rest, too, the soil in front lies under level ground.
         e.epoh = sigma * s.kpgh;
-        e.eohRuhe = sigma * s.k0gh;
+        e.eohRuhe = sigma * s.k0p;
         sigma += (s.yWand - Schicht[i - 1].yWand) * s.gammaEffVorn;
         e.epuh = sigma * s.kpgh;
-        e.euhRuhe = sigma * s.k0gh;
+        e.euhRuhe = sigma * s.k0p;
         e.epoh = Passiv(in.nwwand, e.epoh, s.cP, e.eohRuhe, faktor);
         e.epuh = Passiv(in.nwwand, e.epuh, s.cP, e.euhRuhe, faktor);
         SetzeResultante(e, i, e.epoh, e.epuh, s.tanP);
