@@ -32,9 +32,9 @@ double C1ErddruckBeiwerte::Ergebnis(double wert) {
 double C1ErddruckBeiwerte::CalcKagh(double alpha, double beta, double delta, double phi) {
     SetWinkel(alpha, beta, delta, phi);
     const double a = alphaRad, b = betaRad, d = deltaRad, p = phiRad;
-    h = std::sin(p + d) * std::sin(p - b) / (std::cos(a - d) * std::cos(a + b));
+    h = std::sin(p + d) * std::sin(p - b) / (std::cos(a + d) * std::cos(a - b));
     h = std::max(h, 0.0);
-    return Ergebnis(Quadrat(std::cos(p + a)) /
+    return Ergebnis(Quadrat(std::cos(p - a)) /
                     (Quadrat(std::cos(a)) * Quadrat(1.0 + std::sqrt(h))));
 }
 
@@ -81,8 +81,8 @@ double C1ErddruckBeiwerte::CalcK0gh(double alpha, double beta, double delta, dou
 double C1ErddruckBeiwerte::CalcKach(double alpha, double beta, double delta, double phi) {
     SetWinkel(alpha, beta, delta, phi);
     const double a = alphaRad, b = betaRad, d = deltaRad, p = phiRad;
-    return Ergebnis(2.0 * std::cos(a + b) * std::cos(p) * std::cos(a - d) /
-                    ((1.0 + std::sin(p + d - a - b)) * std::cos(a)));
+    return Ergebnis(2.0 * std::cos(a - b) * std::cos(p) * std::cos(a + d) /
+                    ((1.0 + std::sin(p + d + a - b)) * std::cos(a)));
 }
 
 double C1ErddruckBeiwerte::CalcKpch(double alpha, double beta, double delta, double phi) {
@@ -95,20 +95,19 @@ double C1ErddruckBeiwerte::CalcKpch(double alpha, double beta, double delta, dou
 double C1ErddruckBeiwerte::CalcThetaA(double alpha, double beta, double delta, double phi) {
     SetWinkel(alpha, beta, delta, phi);
     const double a = alphaRad, b = betaRad, d = deltaRad, p = phiRad;
-    return Gleitflaechenwinkel(std::sin(p + d) * std::cos(a + b),
-                               -std::sin(b - p) * std::cos(d - a), p + a, p + a, phi, phi, beta);
+    return Gleitflaechenwinkel(std::sin(p + d) * std::cos(a - b),
+                               -std::sin(b - p) * std::cos(d + a), p - a, phi, phi, beta);
 }
 
 double C1ErddruckBeiwerte::CalcThetaP(double alpha, double beta, double delta, double phi) {
     SetWinkel(alpha, beta, delta, phi);
     const double a = alphaRad, b = betaRad, d = deltaRad, p = phiRad;
     return Gleitflaechenwinkel(std::sin(d - p) * std::cos(a + b),
-                               -std::sin(p + b) * std::cos(d - a), a - p, p + a, -phi, phi, beta);
+                               -std::sin(p + b) * std::cos(d - a), a - p, -phi, phi, beta);
 }
 
-double C1ErddruckBeiwerte::Gleitflaechenwinkel(double zaehler, double nenner, double tanWinkel,
-                                               double cosWinkel, double phiTerm, double phi,
-                                               double beta) {
+double C1ErddruckBeiwerte::Gleitflaechenwinkel(double zaehler, double nenner, double winkel,
+                                               double phiTerm, double phi, double beta) {
     if (nenner == 0.0) {
         // Terrain as steep as the friction angle (or against it). For phi = beta = 0 the
         // formula tends to 45°; otherwise an unbounded root makes the slip plane run at
@@ -123,32 +122,33 @@ double C1ErddruckBeiwerte::Gleitflaechenwinkel(double zaehler, double nenner, do
     } else {
         h = std::max(zaehler / nenner, 0.0);
     }
-    const double v = std::tan(tanWinkel) + std::sqrt(h) / std::cos(cosWinkel);
+    const double v = std::tan(winkel) + std::sqrt(h) / std::cos(winkel);
     return Ergebnis(std::atan(1.0 / v) * gradFaktor + phiTerm);
 }
 
-double C1ErddruckBeiwerte::Keilfaktor(bool horizontal, double a1, double a2, double a3, double a4,
+double C1ErddruckBeiwerte::Keilfaktor(bool horizontal, double w, double nennerWinkel,
                                       double wandWinkel) {
-    const double w = Rad(a1) - Rad(a3);
-    const double wert = (horizontal ? std::sin(w) : std::cos(w)) / std::cos(w - Rad(a2) + Rad(a4)) *
+    const double wert = (horizontal ? std::sin(w) : std::cos(w)) / std::cos(w - nennerWinkel) *
                         std::cos(wandWinkel);
     return Ergebnis(std::max(wert, 0.0));
 }
 
 double C1ErddruckBeiwerte::CalcKeilH(double a1, double a2, double a3) {
-    return Keilfaktor(true, a1, a2, a3, 0.0, deltaRad);
+    return Keilfaktor(true, Rad(a1) - Rad(a3), Rad(a2), deltaRad);
 }
 
 double C1ErddruckBeiwerte::CalcKeilV(double a1, double a2, double a3) {
-    return Keilfaktor(false, a1, a2, a3, 0.0, deltaRad);
+    return Keilfaktor(false, Rad(a1) - Rad(a3), Rad(a2), deltaRad);
 }
 
-double C1ErddruckBeiwerte::CalcKeilHGeneigt(double a1, double a2, double a3, double a4) {
-    return Keilfaktor(true, a1, a2, a3, a4, deltaRad - alphaRad);
+double C1ErddruckBeiwerte::CalcKeilHGeneigt(double theta, double delta, double phi, double alpha) {
+    const double neigung = Rad(delta) + Rad(alpha);
+    return Keilfaktor(true, Rad(theta) - Rad(phi), neigung, neigung);
 }
 
-double C1ErddruckBeiwerte::CalcKeilVGeneigt(double a1, double a2, double a3, double a4) {
-    return Keilfaktor(false, a1, a2, a3, a4, deltaRad - alphaRad);
+double C1ErddruckBeiwerte::CalcKeilVGeneigt(double theta, double delta, double phi, double alpha) {
+    const double neigung = Rad(delta) + Rad(alpha);
+    return Keilfaktor(false, Rad(theta) - Rad(phi), neigung, neigung);
 }
 
 void C1ErddruckBeiwerte::CalcGleitwinkelPassiv(double alpha, double beta, double delta,
@@ -162,18 +162,20 @@ void C1ErddruckBeiwerte::CalcGleitwinkelPassiv(double alpha, double beta, double
     theta1 = (kViertelPi - p / 2.0) - (m1 - b) / 2.0;
     theta2 = (p / 2.0 + kViertelPi) - (m2 - d) / 2.0;
     theta2b = p / 2.0 + kViertelPi + (m2 - d) / 2.0;
-    nu = (kHalbPi - a + b) - theta1 - theta2;
+    nu = (kHalbPi + a + b) - theta1 - theta2;
 }
 
 void C1ErddruckBeiwerte::CalcKorrekturen() {
     const double a = alphaRad, b = betaRad, d = deltaRad, p = phiRad;
     const double tanPhi = std::tan(p);
-    if (a > 0.0) {
-        iag = std::pow(1.0 - 0.0012 * a * tanPhi, 2910.0 - 1958.0 * p);
+    // A front face that overhangs the soil in front (a > 0) presses into it from above and
+    // meets more resistance; one leaning back over that soil meets less.
+    if (a < 0.0) {
+        iag = std::pow(1.0 + 0.0012 * a * tanPhi, 2910.0 - 1958.0 * p);
     } else {
-        iag = std::pow(1.0 + 0.72 * a * tanPhi, 1.03 * p - 3.51);
+        iag = std::pow(1.0 - 0.72 * a * tanPhi, 1.03 * p - 3.51);
     }
-    iap = std::exp(-2.0 * a * tanPhi) / std::cos(a);
+    iap = std::exp(2.0 * a * tanPhi) / std::cos(a);
     iac = iap;
     if (b > 0.0) {
         ibg = std::pow(1.0 + 0.35 * b, 8.15 * p + 0.42);
@@ -206,7 +208,7 @@ double C1ErddruckBeiwerte::CalcKpgh(double alpha, double beta, double delta, dou
         kp0c = 2.0;
         idc = 1.0;
         ibc = 1.0 + b;
-        iac = (1.0 - a) / std::cos(a);
+        iac = (1.0 + a) / std::cos(a);
         kpch = kp0c * idc * ibc * iac;
     } else {
         kp0g = kp0p = (1.0 + std::sin(p)) / (1.0 - std::sin(p));

@@ -6,6 +6,14 @@
 // call in radians, and returns the coefficient (also left in ergebnis). Active
 // coefficients follow the plane slip surface; the passive ones of CalcKpgh a curved
 // slip surface with power-law correction factors.
+//
+// The angles mean what the drawing of the wall shows, x horizontal into the retained
+// soil, y the depth down. alpha is the wall's lean, the wall line x = tan(alpha)·y:
+// positive when the foot lies under the retained soil, which then rests on the wall's
+// back (more active pressure), while the front face overhangs the soil in front (more
+// resistance). beta is the terrain rising away from the wall on the side the
+// coefficient is of. delta is positive when the pressure pushes the wall down: the
+// active side's friction, and a passive side's friction is negative.
 class C1ErddruckBeiwerte {
 public:
     void SetWinkel(double alpha, double beta, double delta, double phi);
@@ -24,12 +32,16 @@ public:
     // horizontal.
     double CalcThetaA(double alpha, double beta, double delta, double phi);
     double CalcThetaP(double alpha, double beta, double delta, double phi);
-    // Wedge factors for bounded loads; they use alpha and delta of the preceding call.
-    // The forms without a terrain angle take the wall friction alone.
+    // Wedge factors for bounded loads: a vertical load V on the active wedge of slip angle
+    // theta adds the horizontal thrust V·sin(theta − phi)·cos(delta + alpha)/cos(theta −
+    // phi − delta − alpha) (H); the slip plane carries down the share with cos(theta −
+    // phi) in place of the sine (V). The terrain takes no part: it shapes the wedge, not
+    // the directions of its forces. The forms for a vertical wall take the friction angle
+    // of the preceding call in the last factor.
     double CalcKeilH(double a1, double a2, double a3);
     double CalcKeilV(double a1, double a2, double a3);
-    double CalcKeilHGeneigt(double a1, double a2, double a3, double a4);
-    double CalcKeilVGeneigt(double a1, double a2, double a3, double a4);
+    double CalcKeilHGeneigt(double theta, double delta, double phi, double alpha);
+    double CalcKeilVGeneigt(double theta, double delta, double phi, double alpha);
     void CalcGleitwinkelPassiv(double alpha, double beta, double delta, double phi);
     // Passive coefficient for soil weight; keeps those for surcharge and cohesion.
     double CalcKpgh(double alpha, double beta, double delta, double phi);
@@ -65,11 +77,11 @@ private:
     double Ergebnis(double wert);
     void CalcKorrekturen();
     // Slip-plane angle from the root argument zaehler/nenner (negative taken as 0) and
-    // the angles of the formula: atan(1/v) + phiTerm with v = tan(tanWinkel) +
-    // sqrt(h)/cos(cosWinkel), in degrees.
-    double Gleitflaechenwinkel(double zaehler, double nenner, double tanWinkel, double cosWinkel,
-                               double phiTerm, double phi, double beta);
-    // sin or cos(a1 − a3) / cos(a1 − a3 − a2 + a4) · cos(wandWinkel), negative taken as 0.
-    double Keilfaktor(bool horizontal, double a1, double a2, double a3, double a4,
-                      double wandWinkel);
+    // the angle of the formula: atan(1/v) + phiTerm with v = tan(winkel) +
+    // sqrt(h)/cos(winkel), in degrees.
+    double Gleitflaechenwinkel(double zaehler, double nenner, double winkel, double phiTerm,
+                               double phi, double beta);
+    // sin or cos(w) / cos(w − nennerWinkel) · cos(wandWinkel), radians, negative taken
+    // as 0.
+    double Keilfaktor(bool horizontal, double w, double nennerWinkel, double wandWinkel);
 };

@@ -29,7 +29,8 @@ std::string Grad(double v) {
                           " steigt nicht zur Geländeoberfläche an (Winkel " + Grad(winkel) +
                           "° gegen die Waagerechte, aus phi = " + Grad(s.phi) +
                           "°, delta = " + Grad(s.delta) +
-                          "° und der Neigung der Wand, deltax); die Lasten im Einflussbereich "
+                          "° und der Neigung der Wand geom wand_neigung = " + Grad(s.alphaGrad) +
+                          "°); die Lasten im Einflussbereich "
                           "der Wand können nicht verteilt werden.",
                       "C1ZirfCalc");
 }

@@ -42,11 +42,12 @@ int C1ZirfCalc::CalcErdwiderstand(int) {
     for (int i = iSchichtUnten; i <= iLetzteSchicht; ++i) {
         const C1Schicht& s = Schicht[i];
         C1SchichtErgebnis& e = ErgPassiv[IndexPassiv(0, i)];
+        // At rest, too, the soil in front lies under level ground.
         e.epoh = sigma * s.kpgh;
-        e.eohRuhe = sigma * s.k0gh;
+        e.eohRuhe = sigma * s.k0p;
         sigma += (s.yWand - Schicht[i - 1].yWand) * s.gammaEffVorn;
         e.epuh = sigma * s.kpgh;
-        e.euhRuhe = sigma * s.k0gh;
+        e.euhRuhe = sigma * s.k0p;
         e.epoh = Passiv(in.nwwand, e.epoh, s.cP, e.eohRuhe, faktor);
         e.epuh = Passiv(in.nwwand, e.epuh, s.cP, e.euhRuhe, faktor);
         SetzeResultante(e, i, e.epoh, e.epuh, s.tanP);
@@ -137,8 +138,11 @@ int C1ZirfCalc::CalcBermeLauf(const C1ErddruckLauf& lauf) {
     // The construction lengths of the ramp.
     const C1Schicht& sf = Schicht[f];
     const double psiF = std::min(in.berme_neigung, sf.phi);
+    // The slope's coefficient on the same wall as kagh: the wall's lean and friction, the
+    // substitute wall's none.
+    const double alphaF = lauf.ersatzwand ? 0.0 : sf.alphaGrad;
     const double kBeta =
-        beiwerte.CalcKagh(0.0, psiF, lauf.bermeMitWandreibung ? sf.delta : 0.0, sf.phi);
+        beiwerte.CalcKagh(alphaF, psiF, lauf.bermeMitWandreibung ? sf.delta : 0.0, sf.phi);
     const double kaghF = sf.*b.kagh;
     if (!(kBeta - kaghF > 0.0)) {
         BermeFehler(sf, "der Erddruckbeiwert der Böschung ist nicht größer als der des Geländes "

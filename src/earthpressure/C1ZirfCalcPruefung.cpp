@@ -21,6 +21,9 @@ constexpr double kMaxPhi = 90.0;
 // Depths closer than this merge into one layer boundary: an anchor that near the head or
 // the excavation level would leave a span without length.
 constexpr double kMinAbstandAnker = 0.001;
+constexpr double kCmJeM = 100.0;
+// An offset written to the centimetre still matches the one the lean draws.
+constexpr double kVersatzToleranz = 0.5;
 
 std::string Zahl(double v) {
     char text[32];
@@ -62,6 +65,10 @@ std::vector<Last> AlleLasten(const C1ZirfInput& in) {
     return lasten;
 }
 
+std::string Schichtname(const C1ZirfInput::SBodenschicht& s) {
+    return "Bodenschicht \"" + s.bez + "\" (bode gruppe nr " + std::to_string(s.nr) + "): ";
+}
+
 void PruefeBoden(const C1ZirfInput& in) {
     if (in.nSchicht < 1) {
         Fehler("Eingabe bode: es ist keine Bodenschicht (gruppe) angegeben.");
@@ -69,8 +76,7 @@ void PruefeBoden(const C1ZirfInput& in) {
     bool mitWichte = false;
     for (int k = 0; k < in.nSchicht; ++k) {
         const auto& s = in.schicht.at(static_cast<std::size_t>(k));
-        const std::string wo =
-            "Bodenschicht \"" + s.bez + "\" (bode gruppe nr " + std::to_string(s.nr) + "): ";
+        const std::string wo = Schichtname(s);
         // A first layer without thickness stands for one soil down to the model bottom;
         // with further layers below it their soil would be silently ignored.
         const bool ohneDicke = k == 0 && in.nSchicht == 1 && s.sd >= 0.0;
@@ -172,6 +178,71 @@ void PruefeGeometrie(const C1ZirfInput& in) {
     }
 }
 
+// The wall's lean as drawn tilts every force on it: the pressure behind pushes at
+// wand_neigung + delta below the horizontal, the resistance in front at wand_neigung −
+// deltp above it. At 90° neither acts against the wall any more. A wall leaning back
+// under the soil no steeper than the friction angle carries the soil as a slope that
+// stands by itself: no wedge slides off it.
+void PruefeNeigung(const C1ZirfInput& in) {
+    const double alpha = in.wand_neigung;
+    for (int k = 0; k < in.nSchicht; ++k) {
+        const auto& s = in.schicht.at(static_cast<std::size_t>(k));
+        if (!(s.gamma > 0.0 || s.gamma_feucht > 0.0)) {
+            continue;
+        }
+        const std::string wo =
+            Schichtname(s) + "mit der Neigung der Wand geom wand_neigung = " + Zahl(alpha) + "° ";
+        struct Richtung {
+            double winkel;
+            const char* was;
+            const char* summe;
+        };
+        std::vector<Richtung> richtungen = {
+            {alpha + s.delta, "der Erddruck", "wand_neigung + delta"},
+            {alpha - s.deltp, "der Erdwiderstand", "wand_neigung - deltp"},
+        };
+        // Only a layer with cohesion can fall back to the minimum earth pressure.
+        if (s.coh > 0.0 && s.phi > 0.0) {
+            richtungen.push_back({alpha + C1ZirfCalc::PhiMindest * s.delta / s.phi,
+                                  "der Mindesterddruck", "wand_neigung + 40·delta/phi"});
+        }
+        for (const Richtung& r : richtungen) {
+            if (!(r.winkel < kMaxPhi)) {
+                Fehler(wo + "wirkte " + r.was + " unter " + Zahl(r.winkel) +
+                       "° gegen die Waagerechte und nicht mehr gegen die Wand; " + r.summe +
+                       " muss kleiner als 90° sein.");
+            }
+        }
+        if (!(alpha > s.phi - kMaxPhi)) {
+            Fehler(wo + "liegt die Wandrückseite " + Zahl(kMaxPhi + alpha) +
+                   "° gegen die Waagerechte, nicht steiler als der Reibungswinkel phi = " +
+                   Zahl(s.phi) +
+                   "°: der Boden ruht auf ihr, ohne zu gleiten, und hat keinen Erddruck; "
+                   "wand_neigung muss größer als phi - 90° sein.");
+        }
+    }
+}
+
+// The wall is the straight line of its lean; the offsets of the layers do not bend it.
+// One that the lean does not draw is named, so that no value written is silently passed
+// over (0 stands for none given).
+void PruefeVersatz(const C1ZirfInput& in, const C1ZirfCalc& calc) {
+    const double tanWand = std::tan(in.wand_neigung / calc.GradFaktor);
+    for (int k = 0; k < in.nSchicht; ++k) {
+        const auto& s = in.schicht.at(static_cast<std::size_t>(k));
+        const double gezeichnet = kCmJeM * tanWand * s.sd;
+        if (s.deltax != 0.0 && std::fabs(s.deltax - gezeichnet) > kVersatzToleranz) {
+            char versatz[32];
+            std::snprintf(versatz, sizeof versatz, "%.1f", gezeichnet);
+            calc.Hinweis(Schichtname(s) + "der Versatz der Wand deltax = " + Zahl(s.deltax) +
+                         " cm wird nicht verwendet: die Wand ist die Gerade ihrer Neigung geom "
+                         "wand_neigung = " +
+                         Zahl(in.wand_neigung) + "° und versetzt sich in dieser Schicht (sd = " +
+                         Zahl(s.sd) + " m) um " + versatz + " cm.");
+        }
+    }
+}
+
 void PruefeSteuerung(const C1ZirfInput& in) {
     if (in.nwstand == 1 && (in.erhstand < 0 || in.erhstand > 100)) {
         Fehler("Eingabe steu: der Anteil des aktiven Erddrucks erhstand = " +
@@ -251,6 +322,8 @@ void C1ZirfCalc::PruefeEingabe() const {
     const C1ZirfInput& in = *pInput;
     PruefeBoden(in);
     PruefeGeometrie(in);
+    PruefeNeigung(in);
+    PruefeVersatz(in, *this);
     PruefeSteuerung(in);
     PruefeLasten(in, *this);
 }

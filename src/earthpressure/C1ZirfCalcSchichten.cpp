@@ -168,25 +168,17 @@ int C1ZirfCalc::InitSchichten() {
         TracePrintf("\njj %d  yo %6.2f  yu %6.2f", j, s.yo, s.yu);
     }
 
-    // Wall line and soil data: the wall runs through the points (Σ deltax/100, Σ sd).
+    // Soil data and wall line. The wall is the straight line x = tan(wand_neigung)·depth
+    // that the sketch draws and from whose foot the slip lines start; each layer leans
+    // with it.
+    const double tanWand = std::tan(in.wand_neigung / GradFaktor);
     int c = 0;
-    double xAlt = 0.0, yAlt = 0.0;
-    double xP = Eingabeschicht(in, 0).deltax / 100.0;
     double yP = Eingabeschicht(in, 0).sd <= kMinDicke ? yModellUnten : Eingabeschicht(in, 0).sd;
-    gerade.SetPunkte(xAlt, yAlt, xP, yP);
     for (int j = 0; j < n; ++j) {
         C1Schicht& s = Schicht[j];
-        while (s.yu > yP) {
-            if (c < in.nSchicht - 1) {
-                ++c;
-                xAlt = xP;
-                yAlt = yP;
-                xP += Eingabeschicht(in, c).deltax / 100.0;
-                yP += Eingabeschicht(in, c).sd;
-                gerade.SetPunkte(xAlt, yAlt, xP, yP);
-            } else {
-                yP = std::max(yModellUnten, s.yu);
-            }
+        while (s.yu > yP && c < in.nSchicht - 1) {
+            ++c;
+            yP += Eingabeschicht(in, c).sd;
         }
         const auto& e = Eingabeschicht(in, c);
         s.bez = e.bez;
@@ -201,14 +193,13 @@ int C1ZirfCalc::InitSchichten() {
         naechste.phi = e.phi;
         naechste.coh = e.coh;
         naechste.bez = e.bez;
-        schnittpunkt.Calc(gerade.GetA(), gerade.GetB(), gerade.GetC(), 0.0, -1.0, s.yu);
-        s.xu = schnittpunkt.GetX();
+        s.xu = tanWand * s.yu;
         naechste.xo = s.xu;
         naechste.yo = s.yu;
         s.dicke = s.yu - s.yo;
         s.dx = s.xu - s.xo;
-        s.alphaRad = std::atan2(s.xo - s.xu, s.dicke);
-        s.alphaGrad = s.alphaRad * GradFaktor;
+        s.alphaGrad = in.wand_neigung;
+        s.alphaRad = in.wand_neigung / GradFaktor;
         s.xWand = s.xu;
         s.yWand = s.yu;
     }

@@ -39,6 +39,8 @@ struct C1Schicht {
     double xu = 0.0;
     double dicke = 0.0;
     double dx = 0.0;
+    // The wall's lean in this layer as drawn, x = tan(alpha)·y: positive when the foot lies
+    // under the retained soil.
     double alphaGrad = 0.0;
     double alphaRad = 0.0;
     double sigmaA = 0.0; // overburden at the bottom behind the wall

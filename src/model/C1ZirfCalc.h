@@ -816,6 +816,8 @@ public:
 
     // --- Unit weight of water; operations that the run sequence does not call ---------------
     static constexpr double GammaWasser = 10.0; // kN/m³
+    // Friction angle of the minimum earth pressure (°); the wall friction is scaled with it.
+    static constexpr double PhiMindest = 40.0;
     // The design situation of one side (seite 0: the retained side's earth-pressure mode
     // nwstand, else the passive side's nwwand) and the partial factors of the input's
     // design situation lastfall. Returns 1.
@@ -851,8 +853,10 @@ private:
     static const C1Beiwertsatz& SatzWand();
     static const C1Beiwertsatz& SatzErsatzwand();
 
-    void SetzeBeiwerte(C1Schicht& s, const C1Beiwertsatz& satz, double alphaWand,
-                       double alphaSchicht, double delta, double deltp);
+    // The coefficients of one layer for the wall's lean alpha as drawn (degrees, positive
+    // when the foot lies under the retained soil) and the wall friction of both sides.
+    void SetzeBeiwerte(C1Schicht& s, const C1Beiwertsatz& satz, double alpha, double delta,
+                       double deltp);
     int CalcBeiwerteLauf(const C1Beiwertsatz& satz, bool ersatzwand);
     int CalcErddruckAktivLauf(const C1ErddruckLauf& lauf);
     int CalcBermeLauf(const C1ErddruckLauf& lauf);

@@ -148,9 +148,11 @@ TEST(C1ErddruckBeiwerte, PassiveSlipPlaneAngle) {
         // δ −20°: h = sin 50°/(sin 30°·cos 20°) = 1.6304149, v = −tan 30° + √h/cos 30°
         // = 0.8970603, θp = atan(1/v) − 30° = 18.1059796°.
         {0, 0, -20, 30, 18.10597959950219},
-        // α 10°: h = 1, v = tan(−20°) + 1/cos 40° = 0.9414371 (the root is divided by
-        // cos(φ + α)), θp = 46.7277884° − 30°.
-        {10, 0, 0, 30, 16.727788402104906},
+        // A front face overhanging the soil in front by α 10°: h = 1, v = tan(−20°) +
+        // 1/cos 20° = 0.7002075, θp = 55° − 30° = 25° = 45° − (φ + α)/2, the plane passive
+        // wedge's; leaning back by 10° gives 45° − (φ − α)/2 = 35°.
+        {10, 0, 0, 30, 25.0},
+        {-10, 0, 0, 30, 35.0},
         // φ = β = 0: the formula tends to 45°.
         {0, 0, 0, 0, 45.0},
     };
@@ -166,8 +168,10 @@ TEST(C1ErddruckBeiwerte, WedgeFactorsWithoutTerrainTakeTheWallFrictionAlone) {
     // sin(60° − 30°)/cos(30° − 20°)·cos 20° = 0.4770944; the cosine form 0.8263518.
     EXPECT_NEAR(b.CalcKeilH(60, 20, 30), 0.4770944470693364, kTol);
     EXPECT_NEAR(b.CalcKeilV(60, 20, 30), 0.8263518223330688, kTol);
-    // The inclined form takes cos(δ − α) = cos 10°, which cancels: 0.5.
-    EXPECT_NEAR(b.CalcKeilHGeneigt(60, 20, 30, 0), 0.5, kTol);
+    // The form for a leaning wall takes its lean as given, not that of the call before:
+    // at α 0 it is the vertical wall's.
+    EXPECT_NEAR(b.CalcKeilHGeneigt(60, 20, 30, 0), 0.4770944470693364, kTol);
+    EXPECT_NEAR(b.CalcKeilVGeneigt(60, 20, 30, 0), 0.8263518223330688, kTol);
     // A wedge steeper than the slip plane gives no factor: sin(−20°) < 0.
     EXPECT_EQ(b.CalcKeilH(10, 0, 30), 0.0);
 }

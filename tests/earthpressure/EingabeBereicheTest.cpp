@@ -113,6 +113,66 @@ TEST(PruefeEingabe, GeometryOutsideItsRange) {
     });
 }
 
+// The lean tilts the pressure behind the wall to wand_neigung + delta below the
+// horizontal and the resistance in front to wand_neigung - deltp above it; at 90° neither
+// acts against the wall. A wall leaning back no steeper than phi carries its soil. The
+// sand has phi 30°, delta 20°, deltp -15°.
+TEST(PruefeEingabe, LeansWithoutEarthPressure) {
+    const auto beideSchichten = [](CalcFixture& f, double phi, double delta, double deltp,
+                                   double coh) {
+        for (auto* s : {&f.in.schicht[0], &f.in.schicht[1]}) {
+            s->phi = phi;
+            s->delta = delta;
+            s->deltp = deltp;
+            s->coh = coh;
+        }
+    };
+    PruefeFaelle({
+        {"pressure along the wall", [](CalcFixture& f) { f.in.wand_neigung = 70.0; },
+         "bode gruppe nr 1", "wand_neigung + delta"},
+        {"pressure just short of it", [](CalcFixture& f) { f.in.wand_neigung = 69.0; }, "", ""},
+        {"resistance along the wall",
+         [](CalcFixture& f) {
+             f.in.schicht[0].delta = f.in.schicht[1].delta = 0.0;
+             f.in.wand_neigung = 75.0;
+         },
+         "bode gruppe nr 1", "wand_neigung - deltp"},
+        {"back face as flat as phi", [](CalcFixture& f) { f.in.wand_neigung = -60.0; },
+         "bode gruppe nr 1", "phi - 90"},
+        {"back face just steeper", [](CalcFixture& f) { f.in.wand_neigung = -59.0; }, "", ""},
+        // The minimum earth pressure (friction 40°, wall friction 40·30/30) counts only
+        // where cohesion could bring it in.
+        {"minimum pressure along the wall",
+         [](CalcFixture& f) {
+             f.in.schicht[1].delta = 30.0;
+             f.in.schicht[1].coh = 10.0;
+             f.in.wand_neigung = 50.0;
+         },
+         "bode gruppe nr 2", "40·delta/phi"},
+        {"no minimum pressure without cohesion",
+         [](CalcFixture& f) {
+             f.in.schicht[1].delta = 30.0;
+             f.in.wand_neigung = 50.0;
+         },
+         "", ""},
+    });
+    // In a soil of phi 50° the curved passive surface's power law loses its value at a
+    // lean of 70° (its base 1 - 0.72·1.2217·tan 50° < 0): named, not carried on.
+    CalcFixture f;
+    Sand(f);
+    beideSchichten(f, 50.0, 0.0, 0.0, 0.0);
+    f.in.wand_neigung = 70.0;
+    const std::string text = f.Meldung();
+    for (const char* teil : {"Schicht 1", "wand_neigung = 70", "phi = 50", "kpgh"}) {
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << ": " << text;
+    }
+    CalcFixture g;
+    Sand(g);
+    beideSchichten(g, 50.0, 0.0, 0.0, 0.0);
+    g.in.wand_neigung = 60.0;
+    EXPECT_EQ(g.Meldung(), "");
+}
+
 // A layer without weight stands for the air above the ground; below the ground every part
 // of the soil must have weight, above the water level by gamma, below it by gamma_feucht
 // (or, without it, by gamma - 10).

@@ -44,6 +44,37 @@ TEST(CalcErdwiderstand, MobilisationBetweenAtRestAndFullPassive) {
     }
 }
 
+// The excavation floor is level whatever the ground behind the wall does: ground rising
+// or falling behind it changes no coefficient of the passive side, and the resistance at
+// rest in front stays (1 − sin φ)·σ. (Taken with the slope behind, ground rising 20°
+// would have raised kpgh by (1 + 0.35·0.349)^(8.15·0.524 + 0.42) = 1.72 and shortened the
+// wall it loads.) φ 30°, δp −15°, cohesion 10; at rest partly mobilised, 50 %.
+TEST(CalcErdwiderstand, GroundBehindTheWallIsNoGroundInFront) {
+    const auto lauf = [](CalcFixture& f, double beta) -> const C1ZirfCalc& {
+        f.Schicht(10.0, 20, 30, 20, -15, 10);
+        f.in.gela_neigung = beta;
+        f.in.nwwand = 1;
+        f.in.erhwand = 50;
+        return f.Run();
+    };
+    CalcFixture eben;
+    const C1ZirfCalc& e = lauf(eben, 0.0);
+    const int i = eben.SchichtAb(3.0);
+    for (const double beta : {-20.0, 20.0}) {
+        SCOPED_TRACE(beta);
+        CalcFixture geneigt;
+        const C1ZirfCalc& g = lauf(geneigt, beta);
+        const C1Schicht& s = g.Schicht[i];
+        EXPECT_DOUBLE_EQ(s.kpgh, e.Schicht[i].kpgh);
+        EXPECT_DOUBLE_EQ(s.kpph, e.Schicht[i].kpph);
+        EXPECT_DOUBLE_EQ(s.kpch, e.Schicht[i].kpch);
+        EXPECT_NE(s.kagh, e.Schicht[i].kagh); // the retained side does see the slope
+        const C1SchichtErgebnis& p = g.ErgPassiv[g.IndexPassiv(0, i)];
+        EXPECT_NEAR(p.euhRuhe, 0.5 * 140.0, 1e-9);
+        EXPECT_DOUBLE_EQ(p.epuh, e.ErgPassiv[e.IndexPassiv(0, i)].epuh);
+    }
+}
+
 TEST(CalcErdwiderstand, CohesionAddsToFullPassive) {
     CalcFixture f;
     f.Schicht(10.0, 20, 30, 0, 0, 10);

@@ -70,16 +70,30 @@ TEST(InitSchichten, CloseBoundariesMergeWaterAtModelBottomAddsNone) {
     EXPECT_DOUBLE_EQ(d.yAnker, 1.0);
 }
 
-TEST(InitSchichten, WallLineFollowsTheLayersOffsets) {
+// The wall is the straight line of its lean, x = tan(wand_neigung)·depth, in every layer;
+// the layers' offsets do not bend it. An offset that the lean does not draw (to the
+// centimetre) is named as unused; 0 stands for none given.
+TEST(InitSchichten, WallLineFollowsTheLeanAlone) {
     CalcFixture f;
-    f.Schicht(4.0, 18, 30).deltax = 20; // the wall moves 0.2 m over the first 4 m
-    f.Schicht(6.0, 20, 30);
+    f.Schicht(4.0, 18, 30).deltax = 20; // 0.2 m over the first 4 m: not the lean's 0.35 m
+    f.Schicht(6.0, 20, 30).deltax = 52; // the lean's 100·tan 5°·6 = 52.49 cm, to the cm
+    f.Schicht(5.0, 20, 30);
+    f.in.wand_neigung = 5.0;
     const C1ZirfCalc& c = f.Run();
-    // At the excavation (3 m) the wall stands at 0.2·3/4; at 4 m at 0.2; below it vertical.
-    EXPECT_NEAR(c.Schicht[1].xWand, 0.15, 1e-12);
-    EXPECT_NEAR(c.Schicht[2].xWand, 0.2, 1e-12);
-    EXPECT_NEAR(c.Schicht[3].xWand, 0.2, 1e-12);
-    EXPECT_NEAR(c.Schicht[0].alphaGrad, -std::atan(0.05) * CalcFixture::kGrad, 1e-9);
+    const double tanWand = std::tan(5.0 / CalcFixture::kGrad);
+    for (int i = 0; i < c.iLetzteSchicht; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(c.Schicht[i].xWand, tanWand * c.Schicht[i].yWand, 1e-12);
+        EXPECT_NEAR(c.Schicht[i].xo, tanWand * c.Schicht[i].yo, 1e-12);
+        EXPECT_NEAR(c.Schicht[i].dx, tanWand * c.Schicht[i].dicke, 1e-12);
+        EXPECT_DOUBLE_EQ(c.Schicht[i].alphaGrad, 5.0);
+    }
+    ASSERT_EQ(c.Hinweise().size(), 1u);
+    const std::string& text = c.Hinweise()[0];
+    for (const char* teil : {"Schicht 1", "bode gruppe nr 1", "deltax = 20 cm", "wand_neigung = 5°",
+                             "sd = 4 m", "35.0 cm"}) {
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << ": " << text;
+    }
 }
 
 TEST(InitSchichten, WeightlessTopLayerSetsTheGround) {
@@ -102,15 +116,13 @@ TEST(InitSchichten, WeightlessTopLayerSetsTheGround) {
 
 TEST(InitSchichten, SingleLayerWithoutThicknessReachesTheModelBottom) {
     // One soil of no thickness (or less than 0.1 mm) stands for the soil down to the model
-    // bottom at sd + 10 m; its wall offset of 50 cm runs over that whole depth, so the wall
-    // stands at 0.5·3/(sd + 10) at the excavation. Active pressure at 3 m: 20·3/3 = 20.
+    // bottom at sd + 10 m. Active pressure at 3 m: 20·3/3 = 20.
     for (const double sd : {0.0, 0.00005}) {
         CalcFixture f;
-        f.Schicht(sd, 20, 30).deltax = 50;
+        f.Schicht(sd, 20, 30);
         const C1ZirfCalc& c = f.Run();
         ExpectGrenzen(c, {1.5, 3.0, sd + 10.0, sd + 10.0});
         const int i = f.SchichtAb(1.5);
-        EXPECT_NEAR(c.Schicht[i].xWand, 0.5 * 3.0 / (sd + 10.0), 1e-12) << sd;
         EXPECT_EQ(c.Schicht[i].bez, "Schicht 1");
         EXPECT_DOUBLE_EQ(c.Schicht[i].gammaEff, 20.0);
         EXPECT_NEAR(c.ErgAktiv[c.IndexAktiv(0, i)].euh, 20.0, 1e-9) << sd;

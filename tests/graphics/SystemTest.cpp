@@ -208,7 +208,8 @@ TEST(SystemSkizze, StrutForAnker0AndGroundAnchorOtherwise) {
 
 // The water symbols stand beside the wall above the excavation level, the excavation
 // side's off the wall's face, the retained side's off its line; below the excavation
-// level they stand off x = 0. The wall leans back by 10 degrees.
+// level they stand off x = 0. Its foot lies under the retained soil, the wall 10 degrees off the
+// vertical.
 TEST(SystemSkizze, WaterSymbolsOffTheWallAboveTheExcavationOffZeroBelow) {
     struct Fall {
         const char* name;
