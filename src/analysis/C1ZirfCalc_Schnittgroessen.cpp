@@ -185,9 +185,10 @@ void C1ZirfCalc::SetzeBemessungJeZustand(const C1Traeger& bemessung,
                     std::min(ankerkraft.at(familie.einzeln.back()) - ankerkraft.at(basis), 0.0);
             }
         }
-        // Every state of the family must stand: a ground anchor must not push either.
-        const bool zuganker = !ankerkraft.empty() && pInput->MitBodenanker();
-        if (tief >= 0.0 && hoch <= f && !(zuganker && ankerTief < -kGueltig)) {
+        // Every state of the family must stand: its support must not pull the wall toward
+        // the excavation either (a ground anchor cannot push, a strut cannot pull).
+        const bool gestuetzt = !ankerkraft.empty() && MitAnker();
+        if (tief >= 0.0 && hoch <= f && !(gestuetzt && ankerTief < -kGueltig)) {
             std::vector<std::size_t> mitglieder;
             for (const auto& [ohne, z] : kombination.zustand) {
                 mitglieder.push_back(z);
@@ -204,8 +205,9 @@ void C1ZirfCalc::SetzeBemessungJeZustand(const C1Traeger& bemessung,
                 : hoch > f ? std::string("die Wand ist für einige Lastzustände zu kurz "
                                          "(erforderlicher Anteil des Erdwiderstands über "
                                          "ηp/γEp), die Zustände wären einzeln zu rechnen")
-                           : std::string("in einigen Lastzuständen müsste der Anker drücken, "
-                                         "die Zustände wären einzeln zu rechnen"));
+                           : std::string("in einigen Lastzuständen müsste ") +
+                                 (pInput->MitSteife() ? "die Steife ziehen" : "der Anker drücken") +
+                                 ", die Zustände wären einzeln zu rechnen");
         }
     }
     // The state that needs the most of the passive side, which the earth support's check
@@ -273,14 +275,15 @@ void C1ZirfCalc::MerkeExtremeDerFamilien(const std::vector<Linie>& linien) const
 }
 
 void C1ZirfCalc::ZustaendeGueltig(const std::vector<double>& ankerkraft) {
-    // A state stands where the passive side need not pull and a ground anchor need not
-    // push: the model has no other support.
-    const bool zuganker = pInput->MitBodenanker();
+    // A state stands where the passive side need not pull and the support need not pull
+    // the wall toward the excavation (a ground anchor cannot push, a strut cannot pull):
+    // the model has no other support.
+    const bool gestuetzt = MitAnker();
     zustandGueltig.assign(zustaende.size(), true);
     for (std::size_t z = 0; z < zustaende.size(); ++z) {
         const bool ziehen = z < anteilPassivNoetig.size() && anteilPassivNoetig[z] < -kGueltig;
-        const bool druecken = zuganker && z < ankerkraft.size() && ankerkraft[z] < -kGueltig;
-        zustandGueltig[z] = !ziehen && !druecken;
+        const bool falsch = gestuetzt && z < ankerkraft.size() && ankerkraft[z] < -kGueltig;
+        zustandGueltig[z] = !ziehen && !falsch;
     }
     bemessungsSchar.SetzeGueltig(zustandGueltig);
 }

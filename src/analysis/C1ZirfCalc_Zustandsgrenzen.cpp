@@ -6,6 +6,7 @@
 // stand (see zustandGueltig) counts nowhere.
 
 #include "model/C1ZirfCalc.h"
+#include "model/C1ZirfInput.h"
 
 #include <cmath>
 #include <cstdio>
@@ -94,7 +95,9 @@ std::vector<std::string> C1ZirfCalc::UngueltigeZustaende() const {
                           "der Erdwiderstand müsste ziehen (erforderlicher Anteil %.3f)",
                           anteilPassivNoetig[z]);
         } else {
-            std::snprintf(grund, sizeof grund, "der Anker müsste drücken (Ad = %.2f kN/m)",
+            std::snprintf(grund, sizeof grund, "%s (Ad = %.2f kN/m)",
+                          pInput->MitSteife() ? "die Steife müsste ziehen"
+                                              : "der Anker müsste drücken",
                           z < ankerkraftZustand.size() ? ankerkraftZustand[z] : 0.0);
         }
         texte.push_back("Lastzustand " + ZustandText(z) + ": " + grund);

@@ -103,8 +103,10 @@ C1ZirfCalc::Bewertung C1ZirfCalc::BewerteZustaende(const std::vector<std::size_t
     Fortschritt(auswahl.size());
     // Many states: each combination's permanent loads and each of its variable load cases
     // are combined once, and the state furthest from holding found from their shares. A
-    // single state (a free foot of its own) stands alone.
-    if (auswahl.size() > 1 && (!alleAufgezaehlt || auswahl.size() > linearAb) &&
+    // single state (a free foot of its own) stands alone, and so does each of a selection
+    // that leaves states out (those that cannot stand): the shares would find them again.
+    const bool alle = auswahl.size() == zustaende.size();
+    if (auswahl.size() > 1 && (!alleAufgezaehlt || (alle && auswahl.size() > linearAb)) &&
         einspannArt != kTeilweiseEingespannt) {
         return BewerteAlleKombinationen();
     }

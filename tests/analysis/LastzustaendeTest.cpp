@@ -197,11 +197,18 @@ TEST(Lastzustaende, SharesOfTheVariableLoadCasesGiveTheSameEnvelopeAsEveryState)
             EXPECT_TRUE(gleich(x, y)) << name << " " << x << " " << y;
         }
         // The envelope along the wall: from the shares, and the greatest and least of every
-        // state's value.
+        // state's value that can stand (a strut that would have to pull holds nothing).
         const double TL = a.pTraeger->GetTL();
         for (int k = 0; k <= 40; ++k) {
             const double x = k * TL / 40.0;
-            const std::vector<double> m = a.bemessungsSchar.M(x);
+            const std::vector<double> alle = a.bemessungsSchar.M(x);
+            std::vector<double> m;
+            for (std::size_t z = 0; z < alle.size(); ++z) {
+                if (a.ZustandGueltig(z)) {
+                    m.push_back(alle[z]);
+                }
+            }
+            ASSERT_FALSE(m.empty());
             const auto [tief, hoch] = std::minmax_element(m.begin(), m.end());
             const C1ZirfCalc::Huelle h = a.MHuelle(x);
             EXPECT_TRUE(gleich(h.max, *hoch)) << x;

@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -89,6 +90,72 @@ TEST(Lastzustaende, AStateWhoseAnchorWouldPushDesignsNotTheDepth) {
         BerichtsZeile(lauf.bericht, "maßgebender Lastzustand (Einbindetiefe)");
     ASSERT_GE(zeile.size(), 2U);
     EXPECT_EQ(zeile.back(), "LK 2");
+}
+
+// A strut (geom anker 0) holds the wall back by pushing; it cannot pull it toward the
+// excavation any more than a ground anchor can push: the state with the pull at the head is
+// named with what the strut would have to do and designs nothing, as for the anchor above.
+TEST(Lastzustaende, AStateWhoseStrutWouldPullDesignsNotTheDepth) {
+    const std::string kopf = "v=\"10\" h=\"5\" m=\"0\"";
+    std::string zug = ExampleText("anker_frei.xml");
+    ASSERT_NE(zug.find(kopf), std::string::npos);
+    zug.replace(zug.find(kopf), kopf.size(), "v=\"10\" h=\"-150\" m=\"0\"");
+    zug = berichtsarten::Geaendert(
+        zug, {{"geom.anker", "0"}, {"geom.ankerneigung", "0"}, {"geom.ankerlaenge", "0"}});
+    const ZirfLauf lauf = RunZirf(zug);
+    EXPECT_EQ(lauf.status, 3) << lauf.meldungen;
+    EXPECT_NE(lauf.meldungen.find("Lastzustand LK 1: die Steife müsste ziehen"), std::string::npos)
+        << lauf.meldungen;
+
+    const ZirfLauf staendig =
+        RunZirf(berichtsarten::Geaendert(zug, {{"result.art", "SLS"}})); // the first one
+    EXPECT_EQ(staendig.meldungen.find("müsste ziehen"), std::string::npos) << staendig.meldungen;
+    const ErgebnisXml a(lauf.ergebnis);
+    const ErgebnisXml b(staendig.ergebnis);
+    for (const char* wert : {"t_cal", "t_ges"}) {
+        EXPECT_EQ(a.Wert({"geometrie"}, wert), b.Wert({"geometrie"}, wert)) << wert;
+    }
+    EXPECT_EQ(BerichtsZeile(lauf.bericht, "max"), BerichtsZeile(staendig.bericht, "max"));
+}
+
+// More than 64 states, and some the wall cannot stand in (seven variable head loads pulling
+// and pushing by turns, 128 states): the depth is sought again without them until the state
+// that designs it can stand. Each pass leaves out at least the state that designed the one
+// before, so the run ends (it once found the same state again from the shares, endlessly):
+// within two minutes of processor time, with the states named and a governing state that
+// is none of them.
+TEST(Lastzustaende, StatesLeftOutAreNotFoundAgainFromTheShares) {
+    std::string lasten = "      <gruppe art=\"1\" lf=\"1\" bez=\"A\" v=\"10\"/>\n";
+    std::string faelle = "<lastfaelle>\n<lastfall lf=\"1\" einw=\"1\"/>\n";
+    for (int lf = 2; lf <= 8; ++lf) {
+        const int h = (lf % 2 == 0 ? 15 : -15) * lf;
+        lasten += "      <gruppe art=\"0\" lf=\"" + std::to_string(lf) +
+                  "\" stelle=\"0\" bez=\"K\" v=\"0\" h=\"" + std::to_string(h) + "\" m=\"0\"/>\n";
+        faelle += "<lastfall lf=\"" + std::to_string(lf) + "\" einw=\"2\"/>\n";
+    }
+    std::string frei = berichtsarten::MitLasten(ExampleText("anker_frei.xml"), lasten);
+    frei =
+        vielelastfaelle::Ersetze(frei, "<lastfaelle>", "</lastfaelle>", faelle + "</lastfaelle>");
+    frei = vielelastfaelle::Ersetze(frei, "<results>", "</results>",
+                                    "<results><result art=\"STR,GEO-2 BS-P\" "
+                                    "regel=\"1.35*(1)+1.5*(2+3+4+5+6+7+8)\"/></results>");
+    for (const auto& [name, dokument, grund] :
+         {std::tuple{"ground anchor", frei, "der Anker müsste drücken"},
+          std::tuple{"strut",
+                     berichtsarten::Geaendert(frei, {{"geom.anker", "0"},
+                                                     {"geom.ankerneigung", "0"},
+                                                     {"geom.ankerlaenge", "0"}}),
+                     "die Steife müsste ziehen"}}) {
+        SCOPED_TRACE(name);
+        const ZirfLauf lauf = RunZirf(dokument);
+        ASSERT_EQ(lauf.status, 3) << lauf.meldungen;
+        EXPECT_NE(lauf.meldungen.find(grund), std::string::npos) << lauf.meldungen;
+        const std::vector<std::string> zeile =
+            BerichtsZeile(lauf.bericht, "maßgebender Lastzustand (Einbindetiefe)");
+        ASSERT_GE(zeile.size(), 2U);
+        EXPECT_EQ(lauf.meldungen.find("Lastzustand " + zeile.back() + ":"), std::string::npos)
+            << zeile.back();
+    }
 }
 
 // Beyond 4096 states the run takes each combination's states from the shares of its load
