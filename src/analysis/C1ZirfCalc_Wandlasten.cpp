@@ -382,7 +382,7 @@ void AktivSeite::Kopflasten() {
             continue;
         }
         const double r = verdrehung::Punktlast(c.yAnker, c.t, ys, last.h) +
-                         verdrehung::Moment(c.yAnker, c.t, last.m);
+                         verdrehung::Moment(c.yAnker, c.t, ys, last.m);
         c.momentLf[lf] += last.h * (ys - c.yAnker) - last.m;
         c.verdrehungLf[lf] += r;
         c.momentFussLf[lf] += last.h * (c.t - ys) + last.m;
