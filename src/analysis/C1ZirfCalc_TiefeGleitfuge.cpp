@@ -337,3 +337,23 @@ int C1ZirfCalc::CalcTiefeGleitfuge() {
     CalcAmoeglTGF();
     return CalcAnkerkraft();
 }
+
+bool C1ZirfCalc::LastImTGF(int art, int j) {
+    const C1ZirfInput& in = *pInput;
+    if (in.mitanker == 0 || in.anker != 1 || iterationDivergiert || nAbschnitte == 0) {
+        return false; // no deep slip line was checked
+    }
+    // The slip body reaches from the foot of the line up to the anchor point; the
+    // substitute wall there takes what lies in its own zone.
+    const double xl = xAbschnitt[nAbschnitte - 1];
+    const double xr = xAnkerpunkt;
+    const C1ErddruckLauf lauf = LaufTGF();
+    if (art == C1ZirfInput::kArtBlocklast) {
+        const C1ZirfInput::SBlocklast& b = in.blocklast.at(static_cast<std::size_t>(j));
+        return (b.v != 0.0 && BlockAufTGF(j, xl, xr) > 0.0) ||
+               (BlockZone(lauf, j).lage == Lastlage::Wirkt && (b.v > 0.0 || b.h > 0.0));
+    }
+    const C1ZirfInput::SLinienlast& l = in.linienlast.at(static_cast<std::size_t>(j));
+    return (l.v != 0.0 && LinieAufTGF(j, xl, xr)) ||
+           (LinienZone(lauf, j).lage == Lastlage::Wirkt && (l.v > 0.0 || l.h > 0.0));
+}

@@ -435,6 +435,14 @@ public:
     // The loads on the wall (wandlasten) from the head loads and the line loads on the wall
     // line; once per run, before the depth is sought.
     void ErfasseWandlasten();
+    // Once the wall is built (and its deep slip line checked): notes a warning for every
+    // block, line or head load that acts on nothing at the built depth t, or only in part,
+    // and for every value of one that is not taken (an upward load, a horizontal force
+    // away from the wall, a line load's moment away from the wall line), saying why.
+    void PruefeLastwirkung();
+    // Whether the deep slip line check (anker 1) takes block load (art 2) or line load
+    // (art 3) j: on its slip body or on its substitute wall.
+    bool LastImTGF(int art, int j);
     void CalcWandlasten();
     void SetBeiwerteIteration();
     void UmlagerungAnker();

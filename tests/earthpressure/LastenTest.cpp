@@ -244,7 +244,7 @@ TEST(PruefeEingabe, LoadCasesTheModelWouldMisread) {
         LastenFixture f;
         f.Flaechenlast(2, 10);
         f.Flaechenlast(1, 10);
-        EXPECT_NE(f.Meldung().find("Flächenlast \"q1\""), std::string::npos);
+        EXPECT_NE(f.Meldung().find("Flächenlast 1 \"q1\""), std::string::npos);
     }
     {
         // Load case 1 of a variable action would get the permanent factor.
@@ -260,7 +260,7 @@ TEST(PruefeEingabe, LoadCasesTheModelWouldMisread) {
         LastenFixture f;
         f.Linienlast(10, 0, 1.0, 0.0, 3);
         const std::string text = f.Meldung();
-        EXPECT_NE(text.find("Linienlast \"Kran\""), std::string::npos) << text;
+        EXPECT_NE(text.find("Linienlast 1 \"Kran\""), std::string::npos) << text;
         EXPECT_NE(text.find("lf = 3"), std::string::npos) << text;
     }
     {
