@@ -160,6 +160,7 @@ int C1ZirfCalc::CalcWand() {
     iterationDivergiert = false;
     SetBeiwerteIteration();
     PruefeEingabeWand();
+    ErfasseWandlasten();
     const C1ZirfInput& in = *pInput;
     // One pass over every load state finds the depth and the governing state, and leaves
     // the calculation object in that state. A divergence ends the analysis.

@@ -253,6 +253,17 @@ double C1ZirfCalc::BermeGewichtTGF(double xl, double xr) const {
     return (flaeche(xr) - flaeche(xl)) * in.berme_gamma;
 }
 
+double C1ZirfCalc::BlockAufTGF(int j, double xl, double xr) const {
+    const C1ZirfInput::SBlocklast& b = pInput->blocklast.at(static_cast<std::size_t>(j));
+    return std::max(std::min(xr, b.x + b.b) - std::max(xl, b.x), 0.0);
+}
+
+bool C1ZirfCalc::LinieAufTGF(int j, double xl, double xr) const {
+    // A line load on the wall line stands on the wall, not on the slip body.
+    const C1ZirfInput::SLinienlast& l = pInput->linienlast.at(static_cast<std::size_t>(j));
+    return l.x >= xl && l.x < xr && !LinieAnWand(j);
+}
+
 double C1ZirfCalc::LastenTGF(int zeile, double xl, double xr) const {
     const C1ZirfInput& in = *pInput;
     double summe = lastAktiv[zeile] * (xr - xl);
@@ -262,14 +273,13 @@ double C1ZirfCalc::LastenTGF(int zeile, double xl, double xr) const {
     // A bounded load belongs to the row of its own load case.
     for (int j = 0; j < in.nBlocklast; ++j) {
         const C1ZirfInput::SBlocklast& b = in.blocklast.at(static_cast<std::size_t>(j));
-        const double ueberdeckt = std::min(xr, b.x + b.b) - std::max(xl, b.x);
-        if (b.lf == zeile && ueberdeckt > 0.0) {
-            summe += ueberdeckt * b.v;
+        if (b.lf == zeile) {
+            summe += BlockAufTGF(j, xl, xr) * b.v;
         }
     }
     for (int j = 0; j < in.nLinienlast; ++j) {
         const C1ZirfInput::SLinienlast& l = in.linienlast.at(static_cast<std::size_t>(j));
-        if (l.lf == zeile && l.x >= xl && l.x < xr) {
+        if (l.lf == zeile && LinieAufTGF(j, xl, xr)) {
             summe += l.v;
         }
     }
@@ -376,4 +386,24 @@ int C1ZirfCalc::CalcTiefeGleitfuge() {
     status = CalcTGFKraefte();
     CalcAmoeglTGF();
     return CalcAnkerkraft();
+}
+
+bool C1ZirfCalc::LastImTGF(int art, int j) {
+    const C1ZirfInput& in = *pInput;
+    if (in.mitanker == 0 || in.anker != 1 || iterationDivergiert || nAbschnitte == 0) {
+        return false; // no deep slip line was checked
+    }
+    // The slip body reaches from the foot of the line up to the anchor point; the
+    // substitute wall there takes what lies in its own zone.
+    const double xl = xAbschnitt[nAbschnitte - 1];
+    const double xr = xAnkerpunkt;
+    const C1ErddruckLauf lauf = LaufTGF();
+    if (art == C1ZirfInput::kArtBlocklast) {
+        const C1ZirfInput::SBlocklast& b = in.blocklast.at(static_cast<std::size_t>(j));
+        return (b.v != 0.0 && BlockAufTGF(j, xl, xr) > 0.0) ||
+               (BlockZone(lauf, j).lage == Lastlage::Wirkt && (b.v > 0.0 || b.h > 0.0));
+    }
+    const C1ZirfInput::SLinienlast& l = in.linienlast.at(static_cast<std::size_t>(j));
+    return (l.v != 0.0 && LinieAufTGF(j, xl, xr)) ||
+           (LinienZone(lauf, j).lage == Lastlage::Wirkt && (l.v > 0.0 || l.h > 0.0));
 }

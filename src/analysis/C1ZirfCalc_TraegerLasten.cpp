@@ -268,11 +268,13 @@ void Rueckseite(C1ZirfCalc& c, C1Traeger& traeger, bool bemessung) {
         begrenzt(n, in.linienlast.at(static_cast<std::size_t>(n)).lf, kT, c.ErgLinie, nullptr,
                  nullptr, c.LinieSchicht);
     }
-    // Head loads at the wall head or at the anchor level.
-    for (int n = 0; n < in.nKopflast; ++n) {
-        const C1ZirfInput::SKopflast& kopf = in.kopflast.at(static_cast<std::size_t>(n));
-        const Herkunft h{kopf.lf, 0, Routing::Staendig, c.IstStaendigerLastfall(kopf.lf)};
-        b.Punkt(h, kopf.stelle == 0 ? 0.0 : in.tiefe_anker, kopf.h, kopf.m);
+    // The loads on the wall at their depths (head loads, line loads on the wall line), as
+    // far as the wall reaches down to its foot.
+    for (const C1ZirfCalc::Wandlast& w : c.wandlasten) {
+        if (w.y < c.t) {
+            const Herkunft h{w.lf, 0, Routing::Staendig, c.IstStaendigerLastfall(w.lf)};
+            b.Punkt(h, w.y, w.h, w.m);
+        }
     }
     // Excess water pressure, with the soil weight's load case.
     if (std::fabs(c.tgh - c.tgv) > kWasserToleranz) {

@@ -192,7 +192,7 @@ public:
     void Berme();
     void Blocklasten();
     void Linienlasten();
-    void Kopflasten();
+    void Wandlasten();
 
 private:
     using Routing = C1ZirfCalc::Routing;
@@ -358,12 +358,14 @@ void AktivSeite::Linienlasten() {
     }
 }
 
-void AktivSeite::Kopflasten() {
-    for (int k = 0; k < in.nKopflast; ++k) {
-        const C1ZirfInput::SKopflast& last = in.kopflast.at(static_cast<std::size_t>(k));
+void AktivSeite::Wandlasten() {
+    for (const C1ZirfCalc::Wandlast& last : c.wandlasten) {
+        // The wall below the foot of a trial depth carries nothing.
+        if (!(last.y < c.t)) {
+            continue;
+        }
         const int lf = last.lf;
-        // Depth of the load's level: the wall head, or the anchor (strut) level.
-        const double ys = last.stelle == 0 ? 0.0 : in.tiefe_anker;
+        const double ys = last.y;
         c.kraftLf[lf] += last.h;
         c.vertikalLf[lf] += last.v;
         if (last.v != 0.0) {
@@ -376,7 +378,7 @@ void AktivSeite::Kopflasten() {
             continue;
         }
         const double r = verdrehung::Punktlast(c.yAnker, c.t, ys, last.h) +
-                         verdrehung::Moment(c.yAnker, c.t, last.m);
+                         verdrehung::Moment(c.yAnker, c.t, ys, last.m);
         c.momentLf[lf] += last.h * (ys - c.yAnker) - last.m;
         c.verdrehungLf[lf] += r;
         c.momentFussLf[lf] += last.h * (c.t - ys) + last.m;
@@ -392,7 +394,24 @@ void C1ZirfCalc::CalcWandlastenAktiv() {
     seite.Berme();
     seite.Blocklasten();
     seite.Linienlasten();
-    seite.Kopflasten();
+    seite.Wandlasten();
+}
+
+void C1ZirfCalc::ErfasseWandlasten() {
+    const C1ZirfInput& in = *pInput;
+    wandlasten.clear();
+    for (int k = 0; k < in.nKopflast; ++k) {
+        const C1ZirfInput::SKopflast& l = in.kopflast.at(static_cast<std::size_t>(k));
+        // At the wall head, or at the anchor (strut) level.
+        const double y = l.stelle == 0 ? 0.0 : in.tiefe_anker;
+        wandlasten.push_back({C1ZirfInput::kArtKopflast, k + 1, l.lf, y, l.v, l.h, l.m});
+    }
+    for (int j = 0; j < in.nLinienlast; ++j) {
+        if (LinieAnWand(j)) {
+            const C1ZirfInput::SLinienlast& l = in.linienlast.at(static_cast<std::size_t>(j));
+            wandlasten.push_back({C1ZirfInput::kArtLinienlast, j + 1, l.lf, l.y, l.v, l.h, l.m});
+        }
+    }
 }
 
 void C1ZirfCalc::SammleWandlasten() {

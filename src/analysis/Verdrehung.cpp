@@ -36,12 +36,26 @@ double UeberAnker(double A, double t, double a, double b, double c, double d) {
     return (b - a) * L * ((3.0 * A - 2.0 * a - b) * c + (3.0 * A - a - 2.0 * b) * d) / kNennerOben;
 }
 
+// In the span, at the distance x below the anchor: P·x·(l² - x²)/(6·l), the end rotation
+// of the simply supported span; above the anchor through the moment P·(A - a) on its end.
 double Punktlast(double A, double t, double a, double P) {
-    return P * (A - a) * (A - t) / kNennerPunkt;
+    const double l = t - A;
+    if (a <= A || l == 0.0) {
+        return P * (A - a) * (A - t) / kNennerPunkt;
+    }
+    const double x = a - A;
+    return P * x * (l * l - x * x) / (kNennerPunkt * l);
 }
 
-double Moment(double A, double t, double m) {
-    return m * (A - t) / kNennerPunkt;
+// The pair's limit is the derivative of the point force's rotation along the span:
+// -m·(l² - 3·x²)/(6·l), which meets the end moment's -m·l/6 at the anchor.
+double Moment(double A, double t, double a, double m) {
+    const double l = t - A;
+    if (a <= A || l == 0.0) {
+        return m * (A - t) / kNennerPunkt;
+    }
+    const double x = a - A;
+    return -m * (l * l - 3.0 * x * x) / (kNennerPunkt * l);
 }
 
 } // namespace verdrehung

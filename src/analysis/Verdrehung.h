@@ -17,10 +17,13 @@ enum Typ {
 double UnterAnker(double A, double t, double a, double b, double c, double d);
 // Trapezoid from depth a (ordinate c) to depth b (ordinate d) above the anchor.
 double UeberAnker(double A, double t, double a, double b, double c, double d);
-// Point force P at depth a above the anchor: the limit of a very short trapezoid.
+// Point force P at depth a, above the anchor or in the span below it: the limit of a very
+// short trapezoid.
 double Punktlast(double A, double t, double a, double P);
-// Concentrated moment m at or above the anchor, positive in the sense of the beam's
-// moment loads: the limit of a pair of opposite point forces.
-double Moment(double A, double t, double m);
+// Concentrated moment m at depth a, positive in the sense of the beam's moment loads: the
+// limit of a pair of opposite point forces. At or above the anchor it reaches the span as
+// the moment at its end; in the span it turns the foot less the nearer it lies to the
+// foot's third point.
+double Moment(double A, double t, double a, double m);
 
 } // namespace verdrehung

@@ -15,6 +15,9 @@ namespace {
 
 // Below this tangent a line from the foot never reaches the surface.
 constexpr double kMinTan = 1e-9;
+// A line load's point this close to the wall line stands on the wall (m): the input gives
+// positions to the millimetre.
+constexpr double kAufWandlinie = 0.001;
 
 std::string Grad(double v) {
     char text[32];
@@ -42,31 +45,45 @@ std::string Grad(double v) {
 int C1ZirfCalc::CalcGleitlinie() {
     const C1ErddruckLauf l = Lauf();
     return CalcLinieLauf(l, l.satz.thetaA, l.satz.xGleit, l.satz.yGleit, l.xGleitEnde, l.yGleitEnde,
-                         pInput->nLinienlast > 0, "die Gleitlinie");
+                         &C1ZirfCalc::LinienlastImBoden, "die Gleitlinie");
 }
 
 int C1ZirfCalc::CalcReibungslinie() {
     const C1ErddruckLauf l = Lauf();
     return CalcLinieLauf(l, &C1Schicht::phi, l.satz.xReib, l.satz.yReib, l.xReibEnde, l.yReibEnde,
-                         pInput->nBlocklast > 0, "die Reibungslinie");
+                         &C1ZirfCalc::BlocklastImBoden, "die Reibungslinie");
 }
 
 int C1ZirfCalc::CalcGleitlinieTGF() {
     const C1ErddruckLauf l = LaufTGF();
     return CalcLinieLauf(l, l.satz.thetaA, l.satz.xGleit, l.satz.yGleit, l.xGleitEnde, l.yGleitEnde,
-                         pInput->nLinienlast > 0, "die Gleitlinie");
+                         &C1ZirfCalc::LinienlastImBoden, "die Gleitlinie");
 }
 
 int C1ZirfCalc::CalcReibungslinieTGF() {
     const C1ErddruckLauf l = LaufTGF();
     return CalcLinieLauf(l, &C1Schicht::phi, l.satz.xReib, l.satz.yReib, l.xReibEnde, l.yReibEnde,
-                         pInput->nBlocklast > 0, "die Reibungslinie");
+                         &C1ZirfCalc::BlocklastImBoden, "die Reibungslinie");
+}
+
+bool C1ZirfCalc::LinienlastImBoden() const {
+    // A line load on the wall line presses on no soil: it needs no slip line.
+    for (int j = 0; j < pInput->nLinienlast; ++j) {
+        if (!LinieAnWand(j)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool C1ZirfCalc::BlocklastImBoden() const {
+    return pInput->nBlocklast > 0;
 }
 
 int C1ZirfCalc::CalcLinieLauf(const C1ErddruckLauf& lauf, double C1Schicht::*winkel,
                               double C1Schicht::*xPunkt, double C1Schicht::*yPunkt,
-                              double C1ZirfCalc::*xEnde, double C1ZirfCalc::*yEnde, bool benoetigt,
-                              const char* name) {
+                              double C1ZirfCalc::*xEnde, double C1ZirfCalc::*yEnde,
+                              bool (C1ZirfCalc::*benoetigt)() const, const char* name) {
     const C1ZirfInput& in = *pInput;
     const int f = iErsteSchicht;
     double px = lauf.xStart;
@@ -77,7 +94,7 @@ int C1ZirfCalc::CalcLinieLauf(const C1ErddruckLauf& lauf, double C1Schicht::*win
         const double psi = LinienWinkel(i, winkel);
         tanPsi = std::tan(psi / GradFaktor);
         if (!(tanPsi > kMinTan)) {
-            if (benoetigt) {
+            if ((this->*benoetigt)()) {
                 LinienFehler(s, name, psi);
             }
             // Nothing uses the line: leave it where it is.
@@ -220,7 +237,8 @@ void C1ZirfCalc::LeereLast(C1ErgebnisLast* oben, C1ErgebnisLast* unten, C1Spreiz
 }
 
 int C1ZirfCalc::LastSchicht(double y) const {
-    for (int i = iErsteSchicht; i <= iLetzteSchicht; ++i) {
+    // Before the layers are built (no soil yet) no layer holds a depth.
+    for (int i = std::max(iErsteSchicht, 0); i <= iLetzteSchicht && iErsteSchicht >= 0; ++i) {
         if (y < Schicht[i].yWand) {
             return i;
         }
@@ -277,6 +295,59 @@ int C1ZirfCalc::CalcBlocklastTGF(int jj) {
     return CalcBlocklastLauf(LaufTGF(), jj);
 }
 
+double C1ZirfCalc::ModellUnten() const {
+    // The last layer is the extension below the soil of the input.
+    return Schicht[std::max(iLetzteSchicht - 1, 0)].yu;
+}
+
+C1ZirfCalc::Lastlage C1ZirfCalc::LageUnterGrenze(const C1ErddruckLauf& lauf, double y) const {
+    const bool unterBoden = y >= ModellUnten();
+    return !lauf.ersatzwand && unterBoden ? Lastlage::UnterBoden : Lastlage::UnterFuss;
+}
+
+C1ZirfCalc::Lastzone C1ZirfCalc::BlockZone(const C1ErddruckLauf& lauf, int jj) const {
+    const C1ZirfInput::SBlocklast& last = pInput->blocklast.at(static_cast<std::size_t>(jj));
+    Lastzone z;
+    const double yL = last.y;
+    z.schicht = yL < lauf.yLastGrenze ? LastSchicht(yL) : -1;
+    if (z.schicht < 0) {
+        z.lage = LageUnterGrenze(lauf, yL);
+        return z;
+    }
+    z.xWand = lauf.ersatzwand ? lauf.xErsatzwand : WandX(z.schicht, yL);
+    z.xGrenze = LinieX(lauf, &C1Schicht::phi, lauf.satz.xReib, lauf.satz.yReib, z.schicht, yL);
+    const double xl = last.x;
+    const double xr2 = last.x + last.b;
+    if (xl > z.xGrenze) {
+        z.lage = Lastlage::Jenseits;
+        z.ergebnis = -1;
+        return z;
+    }
+    if (z.xWand <= xl) {
+        z.xAnfang = xl;
+        z.xEnde = std::min(xr2, z.xGrenze);
+        z.hAnteil = last.h * (z.xEnde - z.xAnfang) / last.b;
+    } else if (xr2 <= z.xWand) {
+        z.lage = Lastlage::VorDerWand;
+        return z;
+    } else {
+        z.vVorn = last.v * (z.xWand - xl);
+        z.hVorn = last.h * (z.xWand - xl) / last.b;
+        z.hAnteil = last.h - z.hVorn;
+        z.xAnfang = z.xWand;
+        z.xEnde = std::min(xr2, z.xGrenze);
+    }
+    // A zone without width: the friction line meets the wall line at the load's depth.
+    const bool wirkt = z.xEnde > z.xWand;
+    z.lage = wirkt ? Lastlage::Wirkt : Lastlage::Jenseits;
+    z.ergebnis = wirkt ? 1 : 0;
+    return z;
+}
+
+C1ZirfCalc::Lastzone C1ZirfCalc::BlockZone(int jj) {
+    return BlockZone(Lauf(), jj);
+}
+
 int C1ZirfCalc::CalcBlocklastLauf(const C1ErddruckLauf& lauf, int jj) {
     const C1ZirfInput::SBlocklast& last = pInput->blocklast.at(static_cast<std::size_t>(jj));
     const C1Beiwertsatz& b = lauf.satz;
@@ -287,37 +358,18 @@ int C1ZirfCalc::CalcBlocklastLauf(const C1ErddruckLauf& lauf, int jj) {
     record = C1LastRecord{};
     zone = C1LastRecord{};
 
+    const Lastzone z = BlockZone(lauf, jj);
+    record.schicht = z.schicht;
+    record.vVorn = z.vVorn;
+    record.hVorn = z.hVorn;
+    zone.xAnfang = z.xAnfang;
+    zone.xEnde = z.xEnde;
+    zone.hAnteil = z.hAnteil;
+    if (z.ergebnis != 1) {
+        return z.ergebnis;
+    }
     const double yL = last.y;
-    const int iL = yL < lauf.yLastGrenze ? LastSchicht(yL) : -1;
-    if (iL < 0) {
-        return 0;
-    }
-    record.schicht = iL;
-    const double xw = lauf.ersatzwand ? lauf.xErsatzwand : WandX(iL, yL);
-    const double xr = LinieX(lauf, &C1Schicht::phi, b.xReib, b.yReib, iL, yL);
-    const double xl = last.x;
-    const double xr2 = last.x + last.b;
-    if (xl > xr) {
-        return -1;
-    }
-    double hIn = 0.0;
-    if (xw <= xl) {
-        zone.xAnfang = xl;
-        zone.xEnde = std::min(xr2, xr);
-        hIn = last.h * (zone.xEnde - zone.xAnfang) / last.b;
-    } else if (xr2 <= xw) {
-        return 0;
-    } else {
-        record.vVorn = last.v * (xw - xl);
-        record.hVorn = last.h * (xw - xl) / last.b;
-        hIn = last.h - record.hVorn;
-        zone.xAnfang = xw;
-        zone.xEnde = std::min(xr2, xr);
-    }
-    zone.hAnteil = hIn;
-    if (zone.xEnde <= xw) {
-        return 0;
-    }
+    const double hIn = z.hAnteil;
 
     // A load that reaches over the wall line spreads from the wall, where its part in the
     // zone begins.
@@ -399,6 +451,55 @@ int C1ZirfCalc::CalcLinienlastTGF(int jj) {
     return CalcLinienlastLauf(LaufTGF(), jj);
 }
 
+C1ZirfCalc::Lastzone C1ZirfCalc::LinienZone(const C1ErddruckLauf& lauf, int jj) const {
+    const C1ZirfInput::SLinienlast& last = pInput->linienlast.at(static_cast<std::size_t>(jj));
+    Lastzone z;
+    const double yL = last.y;
+    z.schicht = yL < lauf.yLastGrenze ? LastSchicht(yL) : -1;
+    if (z.schicht < 0) {
+        z.lage = LageUnterGrenze(lauf, yL);
+        return z;
+    }
+    z.xWand = lauf.ersatzwand ? lauf.xErsatzwand : WandX(z.schicht, yL);
+    z.xGrenze = LinieX(lauf, lauf.satz.thetaA, lauf.satz.xGleit, lauf.satz.yGleit, z.schicht, yL);
+    if (last.x > z.xGrenze) {
+        z.lage = Lastlage::Jenseits;
+        z.ergebnis = -1;
+        return z;
+    }
+    z.xAnfang = z.xEnde = last.x;
+    z.hAnteil = last.h;
+    // A point on the wall line loads the wall itself, not the soil behind it.
+    if (last.x <= z.xWand + kAufWandlinie) {
+        const bool aufWand = !lauf.ersatzwand && last.x >= z.xWand - kAufWandlinie;
+        z.lage = aufWand ? Lastlage::AnDerWand : Lastlage::VorDerWand;
+        return z;
+    }
+    z.lage = Lastlage::Wirkt;
+    z.ergebnis = 1;
+    return z;
+}
+
+C1ZirfCalc::Lastzone C1ZirfCalc::LinienZone(int jj) {
+    return LinienZone(Lauf(), jj);
+}
+
+bool C1ZirfCalc::LinieAnWand(int jj) const {
+    const C1ZirfInput::SLinienlast& l = pInput->linienlast.at(static_cast<std::size_t>(jj));
+    return l.y >= 0.0 && std::fabs(l.x - WandXBei(l.y)) <= kAufWandlinie;
+}
+
+double C1ZirfCalc::WandXBei(double y) const {
+    // The wall line as the zone of a load takes it.
+    const int i = LastSchicht(y);
+    if (i >= 0) {
+        return WandX(i, y);
+    }
+    // Below the layers the wall goes on with its inclination.
+    const C1Schicht& s = Schicht[std::max(iLetzteSchicht, 0)];
+    return s.xWand + std::tan(pInput->wand_neigung / GradFaktor) * (y - s.yWand);
+}
+
 int C1ZirfCalc::CalcLinienlastLauf(const C1ErddruckLauf& lauf, int jj) {
     const C1ZirfInput::SLinienlast& last = pInput->linienlast.at(static_cast<std::size_t>(jj));
     const C1Beiwertsatz& b = lauf.satz;
@@ -406,22 +507,18 @@ int C1ZirfCalc::CalcLinienlastLauf(const C1ErddruckLauf& lauf, int jj) {
     C1LastRecord& zone = (*lauf.ausbreitung)[jj];
     zone = C1LastRecord{};
 
+    const Lastzone z = LinienZone(lauf, jj);
+    if (z.ergebnis == -1 || z.schicht < 0) {
+        return z.ergebnis;
+    }
+    zone.schicht = z.schicht;
+    zone.xAnfang = z.xAnfang;
+    zone.xEnde = z.xEnde;
+    zone.hAnteil = z.hAnteil;
+    if (z.ergebnis != 1) {
+        return z.ergebnis;
+    }
     const double yL = last.y;
-    const int iL = yL < lauf.yLastGrenze ? LastSchicht(yL) : -1;
-    if (iL < 0) {
-        return 0;
-    }
-    const double xw = lauf.ersatzwand ? lauf.xErsatzwand : WandX(iL, yL);
-    const double xs = LinieX(lauf, b.thetaA, b.xGleit, b.yGleit, iL, yL);
-    if (last.x > xs) {
-        return -1;
-    }
-    zone.schicht = iL;
-    zone.xAnfang = zone.xEnde = last.x;
-    zone.hAnteil = last.h;
-    if (last.x <= xw) {
-        return 0;
-    }
 
     const double z1 = CalcSpreizTiefe(lauf, last.x, yL, &C1Schicht::phi, true, 0.0);
     const double z2 = CalcSpreizTiefe(lauf, last.x, yL, b.thetaA, false, 0.0);

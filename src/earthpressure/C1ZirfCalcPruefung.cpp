@@ -2,6 +2,7 @@
 // figure is computed: the message names the element and the attribute.
 #include "model/C1ZirfCalc.h"
 
+#include "earthpressure/Lastmeldung.h"
 #include "model/C1ZirfInput.h"
 #include "platform/C1Exception.h"
 
@@ -43,25 +44,16 @@ struct Last {
 
 std::vector<Last> AlleLasten(const C1ZirfInput& in) {
     std::vector<Last> lasten;
-    const auto name = [](const char* art, int nr, const std::string& bez) {
-        return std::string(art) + " \"" + bez + "\" (last gruppe art " + std::to_string(nr) + ")";
+    const auto alle = [&](int art, int anzahl, const auto& tabelle) {
+        for (int k = 0; k < anzahl; ++k) {
+            lasten.push_back(
+                {lastmeldung::Name(in, art, k + 1), tabelle.at(static_cast<std::size_t>(k)).lf});
+        }
     };
-    for (int k = 0; k < in.nFlaechenlast; ++k) {
-        const auto& l = in.flaechenlast.at(static_cast<std::size_t>(k));
-        lasten.push_back({name("Flächenlast", 1, l.bez), l.lf});
-    }
-    for (int k = 0; k < in.nBlocklast; ++k) {
-        const auto& l = in.blocklast.at(static_cast<std::size_t>(k));
-        lasten.push_back({name("Blocklast", 2, l.bez), l.lf});
-    }
-    for (int k = 0; k < in.nLinienlast; ++k) {
-        const auto& l = in.linienlast.at(static_cast<std::size_t>(k));
-        lasten.push_back({name("Linienlast", 3, l.bez), l.lf});
-    }
-    for (int k = 0; k < in.nKopflast; ++k) {
-        const auto& l = in.kopflast.at(static_cast<std::size_t>(k));
-        lasten.push_back({name("Kopflast", 0, l.bez), l.lf});
-    }
+    alle(C1ZirfInput::kArtFlaechenlast, in.nFlaechenlast, in.flaechenlast);
+    alle(C1ZirfInput::kArtBlocklast, in.nBlocklast, in.blocklast);
+    alle(C1ZirfInput::kArtLinienlast, in.nLinienlast, in.linienlast);
+    alle(C1ZirfInput::kArtKopflast, in.nKopflast, in.kopflast);
     return lasten;
 }
 
@@ -266,8 +258,8 @@ void PruefeLasten(const C1ZirfInput& in, const C1ZirfCalc& calc) {
     for (int k = 0; k < in.nBlocklast; ++k) {
         const auto& l = in.blocklast.at(static_cast<std::size_t>(k));
         if (!(l.b > 0.0)) {
-            Fehler("Blocklast \"" + l.bez + "\" (last gruppe art 2): die Breite b = " + Zahl(l.b) +
-                   " m muss größer als 0 sein.");
+            Fehler(lastmeldung::Name(in, C1ZirfInput::kArtBlocklast, k + 1) +
+                   ": die Breite b = " + Zahl(l.b) + " m muss größer als 0 sein.");
         }
     }
     const int nLastfall = in.iLetzterLastfall + 1;
@@ -293,8 +285,8 @@ void PruefeLasten(const C1ZirfInput& in, const C1ZirfCalc& calc) {
             for (int s = 0; s < in.nFlaechenlast; ++s) {
                 const auto& l = in.flaechenlast.at(static_cast<std::size_t>(s));
                 if (l.lf == lfK) {
-                    Fehler("Flächenlast \"" + l.bez +
-                           "\" (last gruppe art 1): der Lastfall lf = " + std::to_string(lfK) +
+                    Fehler(lastmeldung::Name(in, C1ZirfInput::kArtFlaechenlast, s + 1) +
+                           ": der Lastfall lf = " + std::to_string(lfK) +
                            " folgt nicht der Reihenfolge; die Flächenlasten "
                            "müssen die Lastfälle 1, 2, 3 ... in der Reihenfolge ihres ersten "
                            "Auftretens belegen.");

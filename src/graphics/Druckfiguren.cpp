@@ -32,7 +32,7 @@ bool HatOrdinate(const Figur& f) {
 // Whether a figure of no ordinate is drawn: a part of a pressure figure that only some
 // loads have (the berm's and a block load's upper and lower part) is left out then;
 // every other figure is drawn whatever its ordinates, so that a load entered stays in
-// the picture even where it presses on nothing (a line on the wall line).
+// the picture where its figure has no ordinate at some depth.
 enum class Pruefung { Ordinate, Keine };
 
 // Adds the figure unless it has no height, or no ordinate where that is tested.
@@ -136,10 +136,17 @@ std::vector<Diagramm> Erddruckdiagramme(const C1ZirfCalc& c, const C1ZirfInput& 
         }
         out.push_back(std::move(d));
     }
-    // The loads: every vertical part of one kind, then every horizontal part of it.
+    // The loads: every vertical part of one kind, then every horizontal part of it. A line
+    // load on the wall line presses on no soil: it acts on the wall as a head load does,
+    // and the sketch shows it there.
+    const auto druck = [&](const C1ZirfInput::SLinienlast&, int j) { return !c.LinieAnWand(j); };
+    const auto immer = [](const C1ZirfInput::SBlocklast&, int) { return true; };
     const auto vertikal = [&](int anzahl, auto last, const char* art, const C1ErgebnisLast& oben,
-                              const C1ErgebnisLast* unten, Pruefung p) {
+                              const C1ErgebnisLast* unten, Pruefung p, auto zeigen) {
         for (int j = 0; j < anzahl; ++j) {
+            if (!zeigen(last(j), j)) {
+                continue;
+            }
             Diagramm v{LastTitel(art, last(j).lf), {}, true, 0.0};
             for (int i = 0; i < n; ++i) {
                 Add(v, AusTeilErgebnis(oben[j * n + i], c.Schicht[i]), p);
@@ -151,10 +158,10 @@ std::vector<Diagramm> Erddruckdiagramme(const C1ZirfCalc& c, const C1ZirfInput& 
         }
     };
     const auto horizontal = [&](int anzahl, auto last, const char* art,
-                                const C1SpreizungLast& spreizung) {
+                                const C1SpreizungLast& spreizung, auto zeigen) {
         for (int j = 0; j < anzahl; ++j) {
             const auto& l = last(j);
-            if (l.h == 0.0) {
+            if (l.h == 0.0 || !zeigen(l, j)) {
                 continue;
             }
             Diagramm h{LastTitel(art, l.lf), {}, false, 0.0};
@@ -170,10 +177,11 @@ std::vector<Diagramm> Erddruckdiagramme(const C1ZirfCalc& c, const C1ZirfInput& 
     const auto linie = [&](int j) -> const auto& {
         return in.linienlast.at(std::size_t(j));
     };
-    vertikal(in.nBlocklast, block, "vert", tab.blockOben, &tab.blockUnten, Pruefung::Ordinate);
-    horizontal(in.nBlocklast, block, "hor", tab.blockSchicht);
-    vertikal(in.nLinienlast, linie, "vertE", tab.linie, nullptr, Pruefung::Keine);
-    horizontal(in.nLinienlast, linie, "horE", tab.linieSchicht);
+    vertikal(in.nBlocklast, block, "vert", tab.blockOben, &tab.blockUnten, Pruefung::Ordinate,
+             immer);
+    horizontal(in.nBlocklast, block, "hor", tab.blockSchicht, immer);
+    vertikal(in.nLinienlast, linie, "vertE", tab.linie, nullptr, Pruefung::Keine, druck);
+    horizontal(in.nLinienlast, linie, "horE", tab.linieSchicht, druck);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace skizzenlasten {
 
@@ -130,6 +131,13 @@ double GroessteLast(const C1ZirfInput& in) {
     return m;
 }
 
+// Where the symbols of a load on the wall line stand: at the head in front of the wall, as
+// a head load's; below the head beside the wall on the soil's side, where the wall and
+// the level texts on the excavation side leave them free.
+double WandPunktX(double x, double y) {
+    return y > 0.0 ? x + kVorWand : x - kVorWand;
+}
+
 // Whether a value draws a symbol.
 bool Wert(double v) {
     return v != 0.0 && std::isfinite(v);
@@ -137,8 +145,11 @@ bool Wert(double v) {
 
 } // namespace
 
-Lasten::Lasten(const C1ZirfInput& in, const Fenster& welt0, const Fenster& reichweite)
-    : in(in), maxLast(GroessteLast(in)), welt(welt0), xRechts(welt0.xMin) {
+Lasten::Lasten(const C1ZirfInput& in, const Fenster& welt0, const Fenster& reichweite,
+               std::vector<bool> anWand)
+    : in(in), maxLast(GroessteLast(in)), welt(welt0), xRechts(welt0.xMin),
+      anWand(std::move(anWand)) {
+    this->anWand.resize(static_cast<std::size_t>(std::max(in.nLinienlast, 0)), false);
     const auto blockAt = [&](int j) -> const C1ZirfInput::SBlocklast& {
         return in.blocklast.at(std::size_t(j));
     };
@@ -165,7 +176,7 @@ Lasten::Lasten(const C1ZirfInput& in, const Fenster& welt0, const Fenster& reich
         const auto& l = linieAt(j);
         Platz p;
         if (Innen(reichweite, l.x, l.y)) {
-            p.x = p.xEnde = l.x;
+            p.x = p.xEnde = AufWand(j) ? WandPunktX(l.x, l.y) : l.x;
             p.y = l.y;
             welt.Nimm(p.x - kSymbol, p.y - kSymbol);
             welt.Nimm(p.x + kSymbol, p.y + kSymbol / 4.0);
@@ -260,7 +271,12 @@ void Lasten::Zeichne(double xGel, double xEnde, double yText, double tanWand, do
     for (int j = 0; j < in.nLinienlast; ++j) {
         const auto& l = in.linienlast.at(std::size_t(j));
         const Platz& p = linie.at(std::size_t(j));
-        einzel(p.x, p.y, l.v, l.h, l.m, 1.0);
+        if (AufWand(j) && !p.versetzt) {
+            // On the wall as the sketch draws it, leaning by tanWand, as a head load.
+            einzel(WandPunktX(tanWand * l.y, l.y), l.y, l.v, l.h, l.m, kKopfMomentFaktor);
+        } else {
+            einzel(p.x, p.y, l.v, l.h, l.m, 1.0);
+        }
         Positionstext(p, welt);
     }
     for (int j = 0; j < in.nKopflast; ++j) {
@@ -272,25 +288,37 @@ void Lasten::Zeichne(double xGel, double xEnde, double yText, double tanWand, do
 
 double Lasten::KopfLinks(double yAnker) const {
     double links = 0.0;
-    for (int j = 0; j < in.nKopflast; ++j) {
-        const auto& l = in.kopflast.at(std::size_t(j));
-        if ((l.stelle == 0 ? 0.0 : yAnker) != 0.0) {
-            continue;
-        }
-        // The head strokes of a vertical arrow reach d / sqrt 2 to either side of it, a
-        // moment's arc its radius and its head stroke a quarter of that further; a
-        // horizontal arrow lies on the soil's side.
+    // The head strokes of a vertical arrow reach d / sqrt 2 to either side of it, a
+    // moment's arc its radius and its head stroke a quarter of that further; a horizontal
+    // arrow lies on the soil's side.
+    const auto nimm = [&](double x, double v, double m) {
         double reicht = 0.0;
-        if (Wert(l.v)) {
-            reicht = std::fabs(l.v / maxLast) / std::sqrt(2.0);
+        if (Wert(v)) {
+            reicht = std::fabs(v / maxLast) / std::sqrt(2.0);
         }
-        if (Wert(l.m)) {
-            const double r = std::fabs(l.m) / (kKopfMomentFaktor * maxLast) / 2.0;
+        if (Wert(m)) {
+            const double r = std::fabs(m) / (kKopfMomentFaktor * maxLast) / 2.0;
             reicht = std::max(reicht, 1.25 * r);
         }
-        links = std::min(links, -kVorWand - reicht);
+        links = std::min(links, x - reicht);
+    };
+    for (int j = 0; j < in.nKopflast; ++j) {
+        const auto& l = in.kopflast.at(std::size_t(j));
+        if ((l.stelle == 0 ? 0.0 : yAnker) == 0.0) {
+            nimm(-kVorWand, l.v, l.m);
+        }
+    }
+    for (int j = 0; j < in.nLinienlast; ++j) {
+        const auto& l = in.linienlast.at(std::size_t(j));
+        if (AufWand(j) && l.y == 0.0) {
+            nimm(linie.at(std::size_t(j)).x, l.v, l.m);
+        }
     }
     return links;
+}
+
+bool Lasten::AufWand(int j) const {
+    return anWand.at(static_cast<std::size_t>(j));
 }
 
 } // namespace skizzenlasten

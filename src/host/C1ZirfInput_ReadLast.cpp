@@ -12,12 +12,6 @@ namespace {
 
 constexpr const char* kModuleLast = "C1ZirfInput::ReadLast";
 
-// `art` of a `last` group.
-constexpr int kArtKopflast = 0;
-constexpr int kArtFlaechenlast = 1;
-constexpr int kArtBlocklast = 2;
-constexpr int kArtLinienlast = 3;
-
 // Distinct load-case numbers of a surcharge table in order of first appearance.
 void Collect(const std::array<C1ZirfInput::SFlaechenlast, C1ZirfInput::kMaxFlaechenlast>& table,
              int count, std::array<int, C1ZirfInput::kMaxLfFlaeche>& lf, int& nLf,

@@ -96,6 +96,7 @@ void RunCalculationAndOutput(C1QEL& qel, QEDOM_HANDLE hDoc, int flag) {
         // The anchor's deep slip line, for the wall the passes have found.
         g_iStatus = calc->CalcTiefeGleitfuge();
     }
+    calc->PruefeLastwirkung();
     ShowWarnings(qel, *calc);
     g_iStatus = ZirfAusgabe(qel, input, *calc);
 

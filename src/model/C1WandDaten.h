@@ -154,8 +154,26 @@ struct C1WandDaten {
     PassivLastfaelle vertikalPassivLf{"vertikalPassivLf"};
 
     // The contributions of the latest trial depth with a vertical force, for the wall's
-    // normal force down its length (a head load as a point: y1 = y2).
+    // normal force down its length (a load on the wall as a point: y1 = y2).
     std::vector<WandBeitrag> vertikalBeitraege;
+
+    // A load that stands on the wall: a head load at the head or at the anchor level, a
+    // line load whose point lies on the wall line. At its depth y it puts on the wall the
+    // vertical force v (downward positive), the horizontal force h (toward the excavation
+    // positive) and the moment m (turning as a positive h above the point does), all of
+    // load case lf; art and nummer name it in the input (its group's art, its place among
+    // them from 1).
+    struct Wandlast {
+        int art = 0;
+        int nummer = 0;
+        int lf = 0;
+        double y = 0.0;
+        double v = 0.0;
+        double h = 0.0;
+        double m = 0.0;
+    };
+    // The run's loads on the wall, gathered once before the depth is sought.
+    std::vector<Wandlast> wandlasten;
 
     double eMax = 0.0; // largest ordinate met at the foot (drawing scale)
     double summeEhk = 0.0;

@@ -237,6 +237,45 @@ public:
     int CalcReibungslinieTGF();
     int CalcBlocklastTGF(int jj);
     int CalcLinienlastTGF(int jj);
+    // Where a block or line load lies against the wall at the current foot depth t (or
+    // against the substitute wall of a deep slip line run), as the operations above take
+    // it: in the zone between the wall and the friction line (a block load) or the slip
+    // line (a line load), or why not.
+    enum class Lastlage {
+        Wirkt,
+        UnterFuss,  // its base at or below the foot
+        UnterBoden, // its base at or below the bottom of the soil
+        VorDerWand, // wholly in front of the wall line
+        AnDerWand,  // a line load's point on the wall line: it loads the wall itself
+        Jenseits,   // beyond the friction or slip line at its depth
+    };
+    struct Lastzone {
+        Lastlage lage = Lastlage::UnterBoden;
+        int ergebnis = 0;     // what the operation returns: 1 acts, 0 or -1 (beyond) not
+        int schicht = -1;     // the layer of its base
+        double xWand = 0.0;   // the wall's x at its depth
+        double xGrenze = 0.0; // the friction or slip line's x at its depth
+        // The part in the zone, its share of h, and the shares of a block load's part in
+        // front of the wall line.
+        double xAnfang = 0.0;
+        double xEnde = 0.0;
+        double hAnteil = 0.0;
+        double vVorn = 0.0;
+        double hVorn = 0.0;
+    };
+    Lastzone BlockZone(const C1ErddruckLauf& lauf, int jj) const;
+    Lastzone LinienZone(const C1ErddruckLauf& lauf, int jj) const;
+    // The same against the wall at the current foot depth t.
+    Lastzone BlockZone(int jj);
+    Lastzone LinienZone(int jj);
+    // Whether line load jj stands on the wall line at its depth (below the head): then it
+    // acts on the wall as a force and a moment at its point, as a head load does.
+    bool LinieAnWand(int jj) const;
+    // The wall line's x at depth y (m), as the zones of the loads take it (the points of
+    // the layers' wall steps), below the layers with the wall's inclination.
+    double WandXBei(double y) const;
+    // The bottom of the soil of the input (m).
+    double ModellUnten() const;
     // Sets the trial foot depth t and evaluates what depends on it before the loads are
     // summed: extends the last layer, the water figure at the foot, the foot layer, the
     // slip and friction lines, every block load and every line load. Returns 1.
@@ -411,6 +450,17 @@ public:
     // one depth collect once and combine each.
     void SammleWandlasten();
     void KombiniereWandlasten();
+    // The loads on the wall (wandlasten) from the head loads and the line loads on the wall
+    // line; once per run, before the depth is sought.
+    void ErfasseWandlasten();
+    // Once the wall is built (and its deep slip line checked): notes a warning for every
+    // block, line or head load that acts on nothing at the built depth t, or only in part,
+    // and for every value of one that is not taken (an upward load, a horizontal force
+    // away from the wall, a line load's moment away from the wall line), saying why.
+    void PruefeLastwirkung();
+    // Whether the deep slip line check (anker 1) takes block load (art 2) or line load
+    // (art 3) j: on its slip body or on its substitute wall.
+    bool LastImTGF(int art, int j);
     void CalcWandlasten();
     void SetBeiwerteIteration();
     void UmlagerungAnker();
@@ -860,10 +910,18 @@ private:
     int CalcBeiwerteLauf(const C1Beiwertsatz& satz, bool ersatzwand);
     int CalcErddruckAktivLauf(const C1ErddruckLauf& lauf);
     int CalcBermeLauf(const C1ErddruckLauf& lauf);
+    // A slip or friction line; one that never reaches the ground is refused where
+    // `benoetigt` says a load needs it, and left where it is otherwise.
     int CalcLinieLauf(const C1ErddruckLauf& lauf, double C1Schicht::*winkel,
                       double C1Schicht::*xPunkt, double C1Schicht::*yPunkt,
-                      double C1ZirfCalc::*xEnde, double C1ZirfCalc::*yEnde, bool benoetigt,
-                      const char* name);
+                      double C1ZirfCalc::*xEnde, double C1ZirfCalc::*yEnde,
+                      bool (C1ZirfCalc::*benoetigt)() const, const char* name);
+    // Whether a line load (a block load) presses on the soil behind the wall: the slip
+    // line (the friction line) is needed.
+    bool LinienlastImBoden() const;
+    bool BlocklastImBoden() const;
+    // Why a load whose base lies at or below depth y acts on nothing in this run.
+    Lastlage LageUnterGrenze(const C1ErddruckLauf& lauf, double y) const;
     int CalcBlocklastLauf(const C1ErddruckLauf& lauf, int jj);
     int CalcLinienlastLauf(const C1ErddruckLauf& lauf, int jj);
     int Umlagere(const UmlagerungsFigur& figur, bool rechtecke);
@@ -918,6 +976,10 @@ private:
     void WasserTGF(int k, const std::vector<gleitkoerper::Punkt>& koerper, bool anDerWand);
     double BermeGewichtTGF(double xl, double xr) const;
     double LastenTGF(int zeile, double xl, double xr) const;
+    // The width of block load j over the slip body between xl and xr (0 when none);
+    // whether line load j stands on it there.
+    double BlockAufTGF(int j, double xl, double xr) const;
+    bool LinieAufTGF(int j, double xl, double xr) const;
     void CalcWandseiteTGF(const KombiFaktoren& f);
     void CalcAvorhTGF();
     // The possible anchor force of the whole line and the utilisations.

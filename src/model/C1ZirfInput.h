@@ -60,6 +60,12 @@ public:
     static constexpr int kGrafikDruckBeanspr = 1;
     static constexpr int kGrafikSchnittgroessen = 2;
 
+    // The `art` of a `last` group: its kind of load.
+    static constexpr int kArtKopflast = 0;
+    static constexpr int kArtFlaechenlast = 1;
+    static constexpr int kArtBlocklast = 2;
+    static constexpr int kArtLinienlast = 3;
+
     // --- Nested records ---------------------------------------------------------
     // Head load (`last` group with `art` 0).
     struct SKopflast {

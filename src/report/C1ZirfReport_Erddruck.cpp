@@ -320,7 +320,10 @@ private:
     void Linien() {
         const auto& vertikal = *k.lauf.linieVertikal;
         const auto& horizontal = *k.lauf.linieHorizontal;
-        if (Summe(vertikal, in.nLinienlast, [](const C1SchichtErgebnis& r) { return r.Eh; }) <=
+        // A line load that presses on the wall only through its horizontal force has its
+        // rows too.
+        if (Summe(vertikal, in.nLinienlast, [](const C1SchichtErgebnis& r) { return r.Eh; }) +
+                Summe(horizontal, in.nLinienlast, [](const C1Spreizung& r) { return r.E; }) <=
             0.0) {
             return;
         }

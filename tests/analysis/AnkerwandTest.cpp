@@ -9,8 +9,9 @@
 namespace {
 
 using W = WandFixture;
-constexpr double kA = 1.0;         // anchor depth (m)
-constexpr double kToleranz = 0.01; // the anchored iteration stops below 0.01 m steps
+constexpr double kA = 1.0;          // anchor depth (m)
+constexpr double kUnterAnker = 2.5; // a depth in the span below the anchor (m)
+constexpr double kToleranz = 0.01;  // the anchored iteration stops below 0.01 m steps
 constexpr double kEtaGep = W::kEtaP / W::kGep;
 // The beam's reactions against the closed forms of the moment balance: its load terms
 // carry the factor 1/3 as the stored 0.3333.
@@ -99,6 +100,9 @@ TEST(Ankerwand, BeamCarriesTheFreeFootWallOnItsAnchor) {
         {"Kopfmoment LF 1", 1, 0, 0.0, 12.0},
         {"Kopfkraft und -moment LF 2", 2, 0, 8.0, 12.0},
         {"Kraft in Ankerhöhe LF 1", 1, 1, 8.0, 5.0},
+        // A line load on the wall line acts there as a head load does, at its depth: here
+        // in the span below the anchor.
+        {"Kraft und Moment an der Wand unter dem Anker LF 2", 2, -1, 8.0, 12.0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -106,7 +110,11 @@ TEST(Ankerwand, BeamCarriesTheFreeFootWallOnItsAnchor) {
         w.Anker(kA, 0);
         w.in.kombi.clear();
         w.Kombi("1.35*(1)+1.5*(2)");
-        w.Kopflast(f.lf, f.stelle, f.h, f.m);
+        if (f.stelle < 0) {
+            w.Linienlast(f.lf, 0.0, kUnterAnker, f.h, f.m);
+        } else {
+            w.Kopflast(f.lf, f.stelle, f.h, f.m);
+        }
         ASSERT_EQ(w.calc->CalcWand(), 1);
         C1ZirfCalc& c = *w.calc;
         // The beam's supports at the foot depth t and at the anchor (the head span runs
@@ -346,13 +354,14 @@ TEST(Ankerwand, PartlyFixedFootLiesBetweenTheFreeAndTheFixedFoot) {
     }
 }
 
-TEST(Ankerwand, FixedFootRotationMatchesTheBeamWithoutFootRotation) {
-    // SwF = 0 means the span between anchor and foot, simply supported, does not turn at
-    // the foot: a beam clamped at the foot and supported at the anchor then needs no
-    // clamping moment there. The design moment at the foot of such a beam (the iteration's
-    // loads at its depth t) must be about 0.
+// The fixed-foot wall with a force h and a moment m on the wall below the anchor (none
+// when both are 0): the beam clamped at its foot needs no clamping moment.
+void FussOhneDrehung(double h, double m) {
     WandFixture voll;
     voll.Anker(kA, 100);
+    if (h != 0.0 || m != 0.0) {
+        voll.Linienlast(1, 0.0, kUnterAnker, h, m);
+    }
     ASSERT_EQ(voll.calc->CalcWand(), 1);
     C1ZirfCalc& c = *voll.calc;
     C1Traeger& tr = *c.pTraeger;
@@ -385,6 +394,24 @@ TEST(Ankerwand, FixedFootRotationMatchesTheBeamWithoutFootRotation) {
     }
     EXPECT_GT(std::fabs(mitte), 1.0);
     EXPECT_NEAR(moment, 0.0, 0.02 * std::fabs(mitte));
+}
+
+TEST(Ankerwand, FixedFootRotationMatchesTheBeamWithoutFootRotation) {
+    // SwF = 0 means the span between anchor and foot, simply supported, does not turn at
+    // the foot: a beam clamped at the foot and supported at the anchor then needs no
+    // clamping moment there. The design moment at the foot of such a beam (the iteration's
+    // loads at its depth t) must be about 0: for the soil alone, and with a force and a
+    // moment on the wall in the span below the anchor (a line load on the wall line),
+    // whose rotations the iteration takes from closed forms.
+    struct Fall {
+        const char* name;
+        double h, m;
+    };
+    for (const Fall& f : {Fall{"Boden", 0.0, 0.0}, Fall{"Kraft an der Wand", 30.0, 0.0},
+                          Fall{"Moment an der Wand", 0.0, 40.0}}) {
+        SCOPED_TRACE(f.name);
+        FussOhneDrehung(f.h, f.m);
+    }
 }
 
 TEST(Ankerwand, GreatestFieldMomentOfAFixedFootLiesBetweenAnchorAndFoot) {

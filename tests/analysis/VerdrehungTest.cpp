@@ -74,8 +74,31 @@ TEST(Verdrehung, HeadForceAndHeadMomentAreTheLimitsOfAShortTrapezoid) {
     const double m = 30.0, e = 0.001, a = 1.0;
     const double paar = verdrehung::UeberAnker(A, t, a, a + e, (m / e) / e, (m / e) / e) -
                         verdrehung::UeberAnker(A, t, a + e, a + 2 * e, (m / e) / e, (m / e) / e);
-    EXPECT_NEAR(verdrehung::Moment(A, t, m), paar, 1e-6 * std::abs(paar));
-    EXPECT_NEAR(verdrehung::Moment(A, t, m), -m * (t - A) / 6.0, 1e-12);
+    EXPECT_NEAR(verdrehung::Moment(A, t, a, m), paar, 1e-6 * std::abs(paar));
+    EXPECT_NEAR(verdrehung::Moment(A, t, a, m), -m * (t - A) / 6.0, 1e-12);
+}
+
+TEST(Verdrehung, ForceAndMomentInTheSpanAreTheLimitsOfTheSpanRotation) {
+    // A load on the wall below the anchor: the point force is the limit of a short
+    // trapezoid in the span (the textbook P·x·(l² - x²)/(6·l)); the moment the limit of a
+    // pair of opposite forces, which at the anchor meets the moment put on the span's end.
+    const double A = 2.5, t = 8.0, l = t - A;
+    const double P = 50.0;
+    const double laenge = 0.001;
+    for (double a : {3.0, 5.0, 7.5}) {
+        const double kurz = verdrehung::UnterAnker(A, t, a, a + laenge, P / laenge, P / laenge);
+        EXPECT_NEAR(verdrehung::Punktlast(A, t, a + laenge / 2.0, P), kurz, 1e-6 * std::abs(kurz))
+            << a;
+        const double x = a - A;
+        EXPECT_NEAR(verdrehung::Punktlast(A, t, a, P), P * x * (l * l - x * x) / (6.0 * l), 1e-9);
+        const double m = 30.0, e = 0.001;
+        const double paar =
+            verdrehung::Punktlast(A, t, a, m / e) - verdrehung::Punktlast(A, t, a + e, m / e);
+        EXPECT_NEAR(verdrehung::Moment(A, t, a, m), paar, 1e-3 * std::abs(paar)) << a;
+    }
+    const double m = 30.0;
+    EXPECT_NEAR(verdrehung::Moment(A, t, A + 1e-9, m), verdrehung::Moment(A, t, A, m), 1e-6);
+    EXPECT_NEAR(verdrehung::Punktlast(A, t, A + 1e-9, P), 0.0, 1e-6);
 }
 
 TEST(Verdrehung, BothSidesOfTheAnchorMeetAtZero) {

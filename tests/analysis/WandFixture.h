@@ -83,6 +83,18 @@ struct WandFixture {
         k.v = v;
     }
 
+    // A line load at (x, y): on the wall line (x 0) it acts on the wall at its depth.
+    void Linienlast(int lf, double x, double y, double h, double m, double v = 0.0) {
+        auto& l = in.linienlast.at(static_cast<std::size_t>(in.nLinienlast++));
+        l.lf = lf;
+        l.bez = "Wandlast";
+        l.x = x;
+        l.y = y;
+        l.h = h;
+        l.m = m;
+        l.v = v;
+    }
+
     // A uniform compaction pressure e (active set) in the layers von ... bis.
     void Verdichtung(double e, int von, int bis) {
         in.mitverd = 1;

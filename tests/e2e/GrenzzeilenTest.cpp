@@ -97,6 +97,8 @@ struct Probe {
     Aenderung bezugDok; // or this variant of the row's document
     std::vector<std::string> meldung; // ausserhalb: the limits; abgelehnt: parts of the message
     std::function<void(const ZirfLauf&)> bedeutung; // genommen: what the run shows
+    // ergebnisWie: a warning with these parts, the run's status 3 (the reference's 0).
+    std::vector<std::string> hinweis{};
 };
 
 // The same report and result as with `bezug`.
@@ -112,6 +114,12 @@ Probe ErgebnisWie(std::string wert, std::string bezug) {
 }
 Probe ErgebnisWieDok(std::string wert, Aenderung bezug) {
     return {Art::ergebnisWie, std::move(wert), "", std::move(bezug), {}, nullptr};
+}
+// The same result as `bezug`, and a warning with these parts that says why the value
+// acts on nothing.
+Probe ErgebnisWieDokHinweis(std::string wert, Aenderung bezug, std::vector<std::string> hinweis) {
+    return {Art::ergebnisWie, std::move(wert),   "", std::move(bezug), {},
+            nullptr,          std::move(hinweis)};
 }
 // Another report or result than with `bezug`.
 Probe Anders(std::string wert, std::string bezug) {
@@ -250,7 +258,16 @@ void PruefeZeile(const Zeile& z, Laeufe& laeufe) {
                             lauf.bericht != bezug.bericht);
                 break;
             }
-            EXPECT_EQ(lauf.status, bezug.status);
+            if (p.hinweis.empty()) {
+                EXPECT_EQ(lauf.status, bezug.status);
+            } else {
+                EXPECT_EQ(lauf.status, 3);
+                EXPECT_EQ(bezug.status, 0);
+                for (const std::string& teil : p.hinweis) {
+                    EXPECT_NE(lauf.meldungen.find(teil), std::string::npos) << teil << "\n"
+                                                                            << lauf.meldungen;
+                }
+            }
             EXPECT_TRUE(
                 GleichesErgebnis(ResultElement(lauf.ergebnis), ResultElement(bezug.ergebnis)))
                 << ResultElement(lauf.ergebnis) << "\n"
@@ -573,10 +590,12 @@ std::vector<Zeile> ZeilenLasten() {
     // The crane rail and the strip footing without load: what a load does that acts on nothing.
     const Aenderung ohneKranlast = Mit({{linie, "v", "0"}, {linie, "h", "0"}});
     const Aenderung ohneFundament = Mit({{block, "v", "0"}});
+    static const std::string kKranbahn = "Linienlast 1 \"Kranbahn\" (last gruppe art 3)";
+    static const std::string kFundament = "Blocklast 1 \"Streifenfundament\" (last gruppe art 2)";
     return {
         // A group of another kind counts nowhere.
         {"last gruppe", "art", E, linie, "art", nullptr, {WieDok("4", Weg(linie)), WieDok("-1", Weg(linie))}},
-        {"last gruppe", "lf", E, linie, "lf", nullptr, {Abgelehnt("3", {"Linienlast \"Kranbahn\"", "lf = 3"})}},
+        {"last gruppe", "lf", E, linie, "lf", nullptr, {Abgelehnt("3", {"Linienlast 1 \"Kranbahn\"", "lf = 3"})}},
         // 0 at the head, every other place at the anchor.
         {"last gruppe", "stelle", E, "gruppe art=\"0\"", "stelle", nullptr,
          {ErgebnisWie("5", "1"), ErgebnisWie("-1", "1"), Anders("1", "0")}},
@@ -584,16 +603,20 @@ std::vector<Zeile> ZeilenLasten() {
          {Genommen("1e+06"), Genommen("-1e+06"), Ausserhalb("2e+06", "-1000000 und 1000000 kN/m, kN/m² oder kNm/m")}},
         {"last gruppe", "h", E, linie, "h", nullptr, {Genommen("-1e+06"), Ausserhalb("-2e+06", "-1000000 und 1000000")}},
         {"last gruppe", "m", E, linie, "m", nullptr, {Genommen("1e+06"), Ausserhalb("1e+09", "-1000000 und 1000000")}},
-        // Beyond the slip line or in front of the wall: on nothing.
+        // Beyond the slip line or in front of the wall: on nothing, and the run says so.
         {"last gruppe", "x", E, linie, "x", nullptr,
-         {ErgebnisWieDok("1000", ohneKranlast), ErgebnisWieDok("1e+06", ohneKranlast), ErgebnisWieDok("-1e+06", ohneKranlast),
+         {ErgebnisWieDokHinweis("1000", ohneKranlast, {kKranbahn, "jenseits der Gleitlinie", "wirkt auf nichts"}),
+          ErgebnisWieDokHinweis("1e+06", ohneKranlast, {kKranbahn, "jenseits der Gleitlinie"}),
+          ErgebnisWieDokHinweis("-1e+06", ohneKranlast, {kKranbahn, "vor der Wandlinie", "wirkt auf nichts"}),
           Ausserhalb("2e+06", "-1000000 und 1000000 m"), Ausserhalb("-2e+06", "-1000000 und 1000000 m")}},
         {"last gruppe", "b", E, block, "b", nullptr,
          {Genommen("1e+06"), Ausserhalb("-1", "0 und 1000000 m"), Abgelehnt("0", {"die Breite b = 0 m muss größer als 0 sein"})}},
         // Below the top of the last layer: on nothing of the wall (the deep slip line, left
         // out here, takes a block load's weight wherever it lies above its wedge).
         {"last gruppe", "y", E, block, "y", Mit({{"geom", "anker", "0"}}),
-         {ErgebnisWieDok("200", ohneFundament), ErgebnisWieDok("1e+06", ohneFundament), Genommen("-1e+06"),
+         {ErgebnisWieDokHinweis("200", ohneFundament, {kFundament, "nicht über der Unterkante des Bodens", "wirkt auf nichts"}),
+          ErgebnisWieDokHinweis("1e+06", ohneFundament, {kFundament, "nicht über der Unterkante des Bodens"}),
+          Genommen("-1e+06"),
           Ausserhalb("2.14748e+09", "-1000000 und 1000000 m")}},
     };
 }

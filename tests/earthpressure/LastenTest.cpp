@@ -151,6 +151,72 @@ TEST(CalcBlocklast, ZoneCases) {
     EXPECT_NEAR(f.SummeE(c.BlockSchicht, 3), 4.0, 1e-7);
 }
 
+// Where a load lies against the wall at t = 10 m: the slip line reaches the ground
+// 10/tan 60° = 5.77 m, the friction line 10/tan 30° = 17.32 m behind the wall; the soil
+// ends at 30 m (20 m of it and 10 m below). A line load within a millimetre of the wall
+// line stands on the wall and spreads nothing; the operations return what the zone says.
+TEST(Lastzone, WhereALoadLiesAgainstTheWall) {
+    using L = C1ZirfCalc::Lastlage;
+    struct Fall {
+        const char* name;
+        bool block;
+        double x, y;
+        L lage;
+        int ergebnis;
+    };
+    const Fall faelle[] = {
+        {"Linie auf der Wandlinie", false, 0.0, 0.0, L::AnDerWand, 0},
+        {"Linie 0.9 mm hinter der Wandlinie", false, 0.0009, 1.0, L::AnDerWand, 0},
+        {"Linie 2 mm hinter der Wandlinie", false, 0.002, 1.0, L::Wirkt, 1},
+        {"Linie vor der Wand", false, -1.0, 0.0, L::VorDerWand, 0},
+        {"Linie jenseits der Gleitlinie", false, 6.0, 0.0, L::Jenseits, -1},
+        {"Linie unter dem Fuß", false, 1.0, 12.0, L::UnterFuss, 0},
+        {"Linie unter dem Boden", false, 1.0, 35.0, L::UnterBoden, 0},
+        {"Block hinter der Wand", true, 1.0, 0.0, L::Wirkt, 1},
+        {"Block vor der Wand", true, -2.0, 0.0, L::VorDerWand, 0},
+        {"Block jenseits der Reibungslinie", true, 18.0, 0.0, L::Jenseits, -1},
+        {"Block unter dem Boden", true, 1.0, 35.0, L::UnterBoden, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        LastenFixture lf;
+        if (f.block) {
+            lf.Blocklast(10, 4, f.x, 1.0, f.y);
+        } else {
+            lf.Linienlast(10, 4, f.x, f.y);
+        }
+        C1ZirfCalc& c = lf.Run();
+        c.CalcLastenBeiTiefe(10.0);
+        const C1ZirfCalc::Lastzone z = f.block ? c.BlockZone(0) : c.LinienZone(0);
+        EXPECT_EQ(z.lage, f.lage);
+        EXPECT_EQ(f.block ? c.CalcBlocklast(0) : c.CalcLinienlast(0), f.ergebnis);
+        if (!f.block) {
+            EXPECT_EQ(c.LinieAnWand(0), f.lage == L::AnDerWand);
+            EXPECT_EQ(lf.SummeEh(c.ErgLinie, 0) + lf.SummeE(c.LinieSchicht, 0) > 0.0,
+                      f.ergebnis == 1);
+        }
+    }
+}
+
+// A wall line that steps 1 m over the 20 m of its layer (deltax 100 cm): a line load stands
+// on it where its x is the wall's at its depth, 0.1 m at 2 m; at x 0 it lies in front.
+TEST(Lastzone, TheWallLineOfASteppedWall) {
+    CalcFixture f;
+    f.Schicht(20.0, 20, 30).deltax = 100.0;
+    f.Lastfaelle({1, 2});
+    for (const double x : {0.1, 0.0}) {
+        auto& l = f.in.linienlast.at(static_cast<std::size_t>(f.in.nLinienlast++));
+        l = {2, 0.0, 10.0, 0.0, "Kran", x, 2.0};
+    }
+    C1ZirfCalc& c = f.Run();
+    c.CalcLastenBeiTiefe(10.0);
+    EXPECT_NEAR(c.WandXBei(2.0), 0.1, 1e-9);
+    EXPECT_TRUE(c.LinieAnWand(0));
+    EXPECT_EQ(c.LinienZone(0).lage, C1ZirfCalc::Lastlage::AnDerWand);
+    EXPECT_FALSE(c.LinieAnWand(1));
+    EXPECT_EQ(c.LinienZone(1).lage, C1ZirfCalc::Lastlage::VorDerWand);
+}
+
 TEST(CalcReibungslinie, UndrainedLayerOnTheFrictionLineIsRefused) {
     CalcFixture f;
     f.Schicht(20.0, 20, 0, 0, 0, 40);
@@ -178,7 +244,7 @@ TEST(PruefeEingabe, LoadCasesTheModelWouldMisread) {
         LastenFixture f;
         f.Flaechenlast(2, 10);
         f.Flaechenlast(1, 10);
-        EXPECT_NE(f.Meldung().find("Flächenlast \"q1\""), std::string::npos);
+        EXPECT_NE(f.Meldung().find("Flächenlast 1 \"q1\""), std::string::npos);
     }
     {
         // Load case 1 of a variable action would get the permanent factor.
@@ -194,7 +260,7 @@ TEST(PruefeEingabe, LoadCasesTheModelWouldMisread) {
         LastenFixture f;
         f.Linienlast(10, 0, 1.0, 0.0, 3);
         const std::string text = f.Meldung();
-        EXPECT_NE(text.find("Linienlast \"Kran\""), std::string::npos) << text;
+        EXPECT_NE(text.find("Linienlast 1 \"Kran\""), std::string::npos) << text;
         EXPECT_NE(text.find("lf = 3"), std::string::npos) << text;
     }
     {

@@ -71,6 +71,28 @@ TEST(WriteBelastung, HeadLoadPlaceWordByStelle) {
     }
 }
 
+TEST(WriteBelastung, ALineLoadOnTheWallLineIsSaidToActOnTheWall) {
+    // One layer of soil from the head down, the wall line at x 0, the foot at 8 m: the second
+    // line load stands on it, the first 2 m behind it presses on the soil, the third stands
+    // on the wall line below the foot and acts on nothing.
+    ReportFixture f;
+    f.calc->iErsteSchicht = 0;
+    f.calc->iLetzteSchicht = 0;
+    C1Schicht& s = f.Schicht(0, 0.0, 10.0);
+    s.yWand = s.yu;
+    f.calc->t = 8.0;
+    f.in.nLinienlast = 3;
+    f.in.linienlast[0] = {1, 0.0, 40.0, 0.0, "Boden", 2.0, 1.0};
+    f.in.linienlast[1] = {1, 5.0, 100.0, 20.0, "Konsole", 0.0, 1.5};
+    f.in.linienlast[2] = {1, 0.0, 10.0, 0.0, "Tief", 0.0, 9.0};
+    f.report.WriteBelastung();
+    const std::vector<std::string> zeilen = f.Zeilen();
+    EXPECT_EQ(AnzahlZeilenMit(zeilen, "Linienlast "), 1);
+    EXPECT_EQ(ZeileMit(zeilen, "Linienlast "),
+              "Linienlast 2 steht auf der Wandlinie: sie wirkt wie eine Kopflast in ihrer Tiefe "
+              "y = 1.50 m auf die Wand, nicht auf den Boden.");
+}
+
 TEST(WriteBelastung, CompactionRowByDevice) {
     struct Fall {
         int geraet;

@@ -249,6 +249,24 @@ TEST(WriteEinwirkungenUndWiderstaende, CompactionTableShowsTheFigureTheWallTakes
     }
 }
 
+TEST(WriteEinwirkungenUndWiderstaende, ALineLoadWithoutVerticalPartHasItsRows) {
+    // The crane rail pressing on the wall through its horizontal force alone: its rows
+    // stand in the table with blank vertical cells.
+    Beispiel f;
+    f.in.linienlast[0].v = 0.0;
+    f.calc->CalcLastenBeiTiefe(12.0);
+    const C1ZirfCalc& c = *f.calc;
+    ASSERT_EQ(f.report.WriteEinwirkungenUndWiderstaende(), 1);
+    const std::vector<std::string> linie = Table(f.Zeilen(), "char. Erddruck aus Linienlasten", 3);
+    ASSERT_FALSE(linie.empty());
+    for (const std::string& row : linie) {
+        const int i = std::stoi(row.substr(4)) - 1;
+        const C1Spreizung& h = c.LinieSchicht[c.IndexLast(0, i)];
+        EXPECT_EQ(row, Row({"1", std::to_string(i + 1), F2(-c.Schicht[i].yu), "", "", "", "",
+                            F2(h.von), F2(h.bis), F2(h.eo), F2(h.eu)}));
+    }
+}
+
 TEST(WriteErsatzwand, HorizontalGroundGivesTheLevelsOfTheWall) {
     // With the ground horizontal (beta 0) the equivalent wall's permanent table has
     // the levels of the wall's; with beta 10 degrees the ground at the equivalent wall

@@ -21,7 +21,7 @@ inline std::string Ersetze(std::string text, const std::string& von, const std::
 
 // The example with load case 1 a surcharge of 10 kN/m² and n variable load cases 2 ... n + 1:
 // head forces of both signs with a vertical part, and line loads (every third, up to ten
-// of each); `kombinationen`
+// of each) close enough behind the wall that each acts on it; `kombinationen`
 // combinations of them all, each with other factors (the first 1.35 and 1.5).
 inline std::string VieleLastfaelle(const std::string& beispiel, int n, int kombinationen = 2) {
     std::string lasten = "<last>\n<gruppe art=\"1\" lf=\"1\" bez=\"G\" v=\"10\"/>\n";
@@ -39,7 +39,7 @@ inline std::string VieleLastfaelle(const std::string& beispiel, int n, int kombi
                       std::to_string(3 * i) + "\" h=\"" + std::to_string(h) + "\" m=\"0\"/>\n";
         } else {
             lasten += "<gruppe art=\"3\" lf=\"" + lf + "\" bez=\"L\" x=\"" +
-                      std::to_string(1.0 + 0.5 * i) + "\" y=\"0\" v=\"" +
+                      std::to_string(1.0 + 0.25 * i) + "\" y=\"0\" v=\"" +
                       std::to_string(10 + 2 * i) + "\" h=\"0\" m=\"0\"/>\n";
         }
         faelle += "<lastfall lf=\"" + lf + "\" einw=\"2\"/>\n";

@@ -1,0 +1,316 @@
+// Every load of the input acts with its meaning or is named, run through zirf on the
+// cantilever of examples/kragwand_sand.xml (one dry sand, phi 30°, no wall friction,
+// excavation 3 m; the combinations 1.2·(1) and 1.35·(1), the second governing) with one
+// load of load case 1 added. Expected values by hand from the closed forms of the wall in
+// one sand (Geschlossen.h): the moments about the foot of the soil and of the loads with
+// gamma_G 1.35 against the passive side with 1/1.4.
+#include "../support/Examples.h"
+#include "Bericht.h"
+#include "ErgebnisXml.h"
+#include "Geschlossen.h"
+#include "ZirfLauf.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using geschlossen::Nullstelle;
+using geschlossen::SandWand;
+
+constexpr double kGamma = 18.0;    // kN/m³
+constexpr double kPhi = 30.0;      // degrees: Ka = 1/3, Kp = 3
+constexpr double kHe = 3.0;        // m
+constexpr double kGammaG = 1.35;   // the governing combination 1.35·(1)
+constexpr double kGammaMild = 1.2; // the other one, 1.2·(1)
+constexpr double kP = 1.0 / 1.4;   // eta_p / gamma_Ep
+constexpr double kG = 86.0;        // kg/m² of wall: 0.86 kN/m per metre
+constexpr double kWely = 1100.0;   // cm³/m
+constexpr double kA = 110.0;       // cm²/m
+// The iteration stops within this of the balance (m).
+constexpr double kTolT = 0.002;
+
+// The example with these load groups.
+std::string Mit(const std::string& gruppen) {
+    std::string d = ExampleText("kragwand_sand.xml");
+    return d.replace(d.find("<last/>"), 7, "<last>\n" + gruppen + "\n    </last>");
+}
+
+// The wall of the governing state; `last` adds the design moment about the foot t of the
+// loads on the wall, in the sense of the soil's (toward the excavation positive).
+double Tiefe(const std::function<double(double)>& last = nullptr) {
+    const SandWand w{kGamma, kPhi, kHe, kGammaG, kP};
+    return Nullstelle([&](double t) { return w.MomentD(t, t) - (last ? last(t) : 0.0); },
+                      kHe + 0.01, 30.0);
+}
+
+double TCal(const ZirfLauf& lauf) {
+    return ErgebnisXml(lauf.ergebnis).Wert({"geometrie"}, "t_cal").value_or(-1.0);
+}
+
+bool Enthaelt(const std::string& text, const std::string& teil) {
+    return text.find(teil) != std::string::npos;
+}
+
+// The balance of the unloaded wall: 1.35·18·t³/18 = 18·3·(t - 3)³/(6·1.4), t = 7.3963 m.
+TEST(Lastwirkung, UnloadedWallByHand) {
+    EXPECT_NEAR(Tiefe(), 7.3963, 0.0001);
+}
+
+// The issue's first case: a permanent vertical line load of 100 kN/m on the wall line at
+// the head. Before, it acted on nothing (status 0, the normal force without it); it stands
+// on the wall: the depth stays that of the unloaded wall (it has no horizontal part), the
+// normal force below it and the vertical-force check's sums carry it with their factors,
+// and the steel check takes that normal force.
+TEST(Lastwirkung, AVerticalLineLoadOnTheWallLineLoadsTheWall) {
+    const ZirfLauf lauf =
+        RunZirf(Mit("<gruppe art=\"3\" lf=\"1\" bez=\"Auflager\" x=\"0\" y=\"0\" v=\"100\" h=\"0\" "
+                    "m=\"0\"/>"));
+    ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+    const double t = Tiefe();
+    EXPECT_NEAR(TCal(lauf), t, kTolT);
+
+    // The vertical-force check in its least state, 1.2·(1): the wall's weight down to t and
+    // the load, 1.2·(0.86·t + 100) = 127.63 kN/m (before: 7.63); no wall friction, no C.
+    const ErgebnisXml xml(lauf.ergebnis);
+    const double summe = kGammaMild * (kG / 100.0 * t + 100.0);
+    EXPECT_NEAR(summe, 127.633, 0.001);
+    EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "summe").value_or(-1.0), summe, 0.01);
+    EXPECT_EQ(xml.Text({"trag", "vertikal"}, "lastzustand").value_or(""), "LK 1");
+    // The sum is its rows: the weight and the load's row.
+    EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "eavk").value_or(-1.0), kGammaMild * 100.0, 1e-9);
+    EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "gk").value_or(0.0) +
+                    xml.Wert({"trag", "vertikal"}, "eavk").value_or(0.0),
+                xml.Wert({"trag", "vertikal"}, "summe").value_or(-1.0), 1e-9);
+
+    // The normal force at the excavation level, the greatest of the states:
+    // 1.35·(0.86·3 + 100) = 138.48 kN/m.
+    const auto sohle = BerichtsZeile(lauf.bericht, "Sohle");
+    ASSERT_EQ(sohle.size(), 5u);
+    EXPECT_NEAR(ZahlInZelle(sohle, 3).value_or(-1.0), 138.483, 0.005 + 1e-9);
+
+    // The steel check at the greatest moment z (where the design shear vanishes): the
+    // moment of the unloaded wall, the normal force 1.35·(0.86·z + 100) and the wall's
+    // weight down to t.
+    const SandWand w{kGamma, kPhi, kHe, kGammaG, kP};
+    const double z = Nullstelle([&](double y) { return w.EaD(y) - w.EpD(y); }, kHe, t);
+    const double n = kGammaG * (kG / 100.0 * z + 100.0);
+    const double sigma = 100.0 * w.BiegemomentD(z) / kWely + (n + kG / 100.0 * t) / kA;
+    EXPECT_NEAR(xml.Wert({"profil"}, "sigma_d").value_or(-1.0), sigma, 0.005 * sigma);
+
+    // The report says where it acts.
+    EXPECT_TRUE(Enthaelt(rtfcheck::BodyText(lauf.bericht),
+                         "Linienlast 1 steht auf der Wandlinie: sie wirkt wie eine Kopflast in "
+                         "ihrer Tiefe y = 0.00 m auf die Wand"));
+}
+
+// A horizontal force on the wall (a line load on the wall line) acts as a head load does
+// at its depth: at the head the two give the same wall, each the hand value of the balance
+// 1.35·(soil + h·t) = passive; deeper the lever is t - y, and a moment m adds 1.35·m.
+TEST(Lastwirkung, AHorizontalForceOnTheWallActsAtItsDepth) {
+    const struct {
+        const char* name;
+        const char* gruppe;
+        double y, h, m;
+    } faelle[] = {
+        {"Kopflast", "<gruppe art=\"0\" lf=\"1\" stelle=\"0\" bez=\"K\" v=\"0\" h=\"20\" m=\"0\"/>",
+         0.0, 20.0, 0.0},
+        {"Linienlast am Kopf",
+         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0\" y=\"0\" v=\"0\" h=\"20\" m=\"0\"/>", 0.0,
+         20.0, 0.0},
+        {"Linienlast in 1 m Tiefe",
+         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0\" y=\"1\" v=\"0\" h=\"20\" m=\"10\"/>", 1.0,
+         20.0, 10.0},
+    };
+    std::vector<double> tiefen;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const double t = Tiefe([&](double fuss) { return kGammaG * (f.h * (fuss - f.y) + f.m); });
+        const ZirfLauf lauf = RunZirf(Mit(f.gruppe));
+        ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+        EXPECT_NEAR(TCal(lauf), t, kTolT);
+        tiefen.push_back(TCal(lauf));
+    }
+    // By hand: 8.4579 m at the head, 8.4047 m for the force and the moment 1 m deeper.
+    EXPECT_NEAR(Tiefe([](double t) { return kGammaG * 20.0 * t; }), 8.4579, 0.0001);
+    EXPECT_DOUBLE_EQ(tiefen.at(0), tiefen.at(1));
+}
+
+// A load that acts on nothing at the built wall, or only in part, and a value that is not
+// taken: each is named with its element, its number and why, and the run ends with
+// status 3. Where nothing of it acts the wall is the unloaded one.
+TEST(Lastwirkung, ALoadThatActsOnNothingIsNamed) {
+    const std::string block = "Blocklast 1 \"B\" (last gruppe art 2): ";
+    const std::string linie = "Linienlast 1 \"L\" (last gruppe art 3): ";
+    const struct {
+        const char* name;
+        std::string gruppe;
+        std::vector<std::string> meldung;
+        bool unbelastet; // the wall is the unloaded one
+    } faelle[] = {
+        // The issue's second case: a strip pulling away from the wall (before: status 0).
+        {"Streifen mit h -30",
+         "<gruppe art=\"2\" lf=\"1\" bez=\"B\" v=\"0\" h=\"-30\" x=\"1\" b=\"2\" y=\"0\"/>",
+         {block + "ihre Horizontalkraft h = -30 kN/m zeigt von der Wand weg",
+          "h wird nicht angesetzt"},
+         true},
+        {"Streifen mit v -20",
+         "<gruppe art=\"2\" lf=\"1\" bez=\"B\" v=\"-20\" h=\"0\" x=\"1\" b=\"2\" y=\"0\"/>",
+         {block + "ihre Vertikallast v = -20 kN/m² zeigt nach oben",
+          "v wird im Erddruck nicht angesetzt"},
+         true},
+        {"Linienlast mit h -10",
+         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"1\" y=\"0\" v=\"0\" h=\"-10\" m=\"0\"/>",
+         {linie + "ihre Horizontalkraft h = -10 kN/m zeigt von der Wand weg"},
+         true},
+        {"Linienlast mit v -10",
+         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"1\" y=\"0\" v=\"-10\" h=\"0\" m=\"0\"/>",
+         {linie + "ihre Vertikallast v = -10 kN/m zeigt nach oben"},
+         true},
+        {"Moment einer Linienlast im Boden",
+         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"1\" y=\"0\" v=\"0\" h=\"0\" m=\"5\"/>",
+         {linie + "ihr Moment m = 5 kNm/m wirkt auf nichts"},
+         true},
+        {"Streifen vor der Wand",
+         "<gruppe art=\"2\" lf=\"1\" bez=\"B\" v=\"20\" h=\"5\" x=\"-3\" b=\"1\" y=\"0\"/>",
+         {block + "sie liegt mit x = -3 m bis -2 m ganz vor der Wandlinie (x = 0.00 m",
+          "sie wirkt auf nichts"},
+         true},
+        {"Linienlast vor der Wand",
+         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"-1\" y=\"0\" v=\"20\" h=\"0\" m=\"0\"/>",
+         {linie + "ihr Punkt liegt mit x = -1 m vor der Wandlinie"},
+         true},
+        {"Streifen jenseits der Reibungslinie",
+         "<gruppe art=\"2\" lf=\"1\" bez=\"B\" v=\"20\" h=\"5\" x=\"30\" b=\"1\" y=\"0\"/>",
+         {block + "sie beginnt mit x = 30 m jenseits der Reibungslinie", "sie wirkt auf nichts"},
+         true},
+        {"Linienlast jenseits der Gleitlinie",
+         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"30\" y=\"0\" v=\"20\" h=\"0\" m=\"0\"/>",
+         {linie + "ihr Punkt liegt mit x = 30 m jenseits der Gleitlinie"},
+         true},
+        {"Streifen unter dem Boden",
+         "<gruppe art=\"2\" lf=\"1\" bez=\"B\" v=\"20\" h=\"5\" x=\"1\" b=\"1\" y=\"45\"/>",
+         {block + "ihre Sohle liegt mit y = 45 m nicht über der Unterkante des Bodens"},
+         true},
+        {"Linienlast unter dem Fuß",
+         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"1\" y=\"8\" v=\"20\" h=\"0\" m=\"0\"/>",
+         {linie + "ihr Punkt liegt mit y = 8 m nicht über dem rechnerischen Fuß der Wand "
+                  "(t_cal = 7.40 m)"},
+         true},
+        {"Linienlast an der Wand unter dem Fuß",
+         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0\" y=\"9\" v=\"20\" h=\"5\" m=\"0\"/>",
+         {linie + "sie steht mit y = 9 m an der Wand, nicht über ihrem rechnerischen Fuß"},
+         true},
+        {"Linienlast auf der Wandlinie über dem Kopf",
+         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0\" y=\"-0.5\" v=\"20\" h=\"0\" m=\"0\"/>",
+         {linie + "ihr Punkt liegt mit y = -0.5 m über dem Wandkopf"},
+         true},
+        // Over the wall line: its whole v spreads from the wall, of its h only the share
+        // behind the wall line, 10·1/2 = 5 kN/m, acts.
+        {"Streifen über der Wandlinie",
+         "<gruppe art=\"2\" lf=\"1\" bez=\"B\" v=\"10\" h=\"10\" x=\"-1\" b=\"2\" y=\"0\"/>",
+         {block + "von ihrer Horizontalkraft h = 10 kN/m wirkt nur der Anteil zwischen der "
+                  "Wandlinie (x = 0.00 m)",
+          "5.00 kN/m, auf die Wand; der Rest wirkt auf nichts"},
+         false},
+    };
+    const double t0 = Tiefe();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const ZirfLauf lauf = RunZirf(Mit(f.gruppe));
+        EXPECT_EQ(lauf.status, 3) << lauf.meldungen;
+        for (const std::string& teil : f.meldung) {
+            EXPECT_TRUE(Enthaelt(lauf.meldungen, teil)) << teil << "\n" << lauf.meldungen;
+        }
+        if (f.unbelastet) {
+            EXPECT_NEAR(TCal(lauf), t0, kTolT);
+        }
+    }
+}
+
+// A load that acts as its meaning says is not named: in the zone behind the wall, on the
+// wall line (within a millimetre of it), and a head load.
+TEST(Lastwirkung, ALoadThatActsIsNotNamed) {
+    for (const char* gruppe : {
+             "<gruppe art=\"2\" lf=\"1\" bez=\"B\" v=\"10\" h=\"5\" x=\"1\" b=\"1\" y=\"0\"/>",
+             "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"1\" y=\"0.5\" v=\"10\" h=\"5\" m=\"0\"/>",
+             "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0.0005\" y=\"2\" v=\"10\" h=\"5\" m=\"3\"/>",
+             "<gruppe art=\"0\" lf=\"1\" stelle=\"0\" bez=\"K\" v=\"10\" h=\"5\" m=\"3\"/>",
+         }) {
+        SCOPED_TRACE(gruppe);
+        const ZirfLauf lauf = RunZirf(Mit(gruppe));
+        EXPECT_EQ(lauf.status, 0) << lauf.meldungen;
+        EXPECT_GT(TCal(lauf), Tiefe() + kTolT);
+    }
+}
+
+// A load that acts unfavourably never shortens the wall, and more of it never does: the
+// depth grows with h of each kind that takes it, and a strip whose h pulls away from the
+// wall (not taken) leaves it as it is.
+TEST(Lastwirkung, AnUnfavourableLoadNeverShortensTheWall) {
+    const std::vector<std::function<std::string(const std::string&)>> arten = {
+        [](const std::string& h) {
+            return "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0\" y=\"2\" v=\"0\" h=\"" + h +
+                   "\" m=\"0\"/>";
+        },
+        [](const std::string& h) {
+            return "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"1.5\" y=\"0\" v=\"0\" h=\"" + h +
+                   "\" m=\"0\"/>";
+        },
+        [](const std::string& h) {
+            return "<gruppe art=\"2\" lf=\"1\" bez=\"B\" v=\"0\" h=\"" + h +
+                   "\" x=\"1\" b=\"2\" y=\"0\"/>";
+        },
+    };
+    const double t0 = Tiefe();
+    for (std::size_t k = 0; k < arten.size(); ++k) {
+        SCOPED_TRACE(arten[k]("h"));
+        double vorher = t0;
+        for (const char* h : {"5", "20", "40"}) {
+            const double t = TCal(RunZirf(Mit(arten[k](h))));
+            EXPECT_GT(t, vorher + kTolT) << h;
+            vorher = t;
+        }
+    }
+    EXPECT_NEAR(TCal(RunZirf(Mit(arten[2]("-40")))), t0, kTolT);
+}
+
+// The anchored wall of examples/anker_frei.xml (a grouted anchor whose deep slip line is
+// checked, anker 1) with one more line load of 50 kN/m beyond the wall's slip line, which
+// reaches the ground about 9.2 m behind the wall. At 12 m it stands on the slip body of the
+// deep slip line (which reaches the anchor's grouted length, 14 m long at 20°): it acts
+// there, the possible anchor force drops, and it is not named. At 60 m it acts on nothing
+// and is named; so is the one at 12 m when the anchor is a strut (anker 0), whose deep
+// slip line is not checked.
+TEST(Lastwirkung, ALoadOnTheDeepSlipLinesBodyActsThere) {
+    const auto dokument = [](const char* x, const char* anker) {
+        std::string d = ExampleText("anker_frei.xml");
+        d.insert(d.find("</last>"), "<gruppe art=\"3\" lf=\"1\" bez=\"Fern\" x=\"" +
+                                        std::string(x) + "\" y=\"0\" v=\"50\" h=\"0\" m=\"0\"/>\n");
+        const std::size_t a = d.find(" anker=\"1\"");
+        return d.replace(a, 11, std::string(" anker=\"") + anker + "\"");
+    };
+    const std::string name = "Linienlast 1 \"Fern\" (last gruppe art 3): ihr Punkt liegt mit x = ";
+    const ZirfLauf nah = RunZirf(dokument("12", "1"));
+    EXPECT_EQ(nah.status, 0) << nah.meldungen;
+    const ZirfLauf fern = RunZirf(dokument("60", "1"));
+    EXPECT_EQ(fern.status, 3);
+    EXPECT_TRUE(Enthaelt(fern.meldungen, name + "60 m jenseits der Gleitlinie")) << fern.meldungen;
+    const auto moeglich = [](const ZirfLauf& l) {
+        return ErgebnisXml(l.ergebnis).Wert({"tgf", "ankerkraft"}, "amgd").value_or(-1.0);
+    };
+    EXPECT_LT(moeglich(nah), moeglich(fern) - 1.0);
+    // The wall is the same: neither load reaches it.
+    EXPECT_DOUBLE_EQ(TCal(nah), TCal(fern));
+    const ZirfLauf steife = RunZirf(dokument("12", "0"));
+    EXPECT_EQ(steife.status, 3);
+    EXPECT_TRUE(Enthaelt(steife.meldungen, name + "12 m jenseits der Gleitlinie"))
+        << steife.meldungen;
+}
+
+} // namespace
