@@ -612,8 +612,9 @@ std::vector<Zeile> ZeilenLasten() {
         {"last gruppe", "b", E, block, "b", nullptr,
          {Genommen("1e+06"), Ausserhalb("-1", "0 und 1000000 m"), Abgelehnt("0", {"die Breite b = 0 m muss größer als 0 sein"})}},
         // Below the top of the last layer: on nothing of the wall (the deep slip line, left
-        // out here, takes a block load's weight wherever it lies above its wedge).
-        {"last gruppe", "y", E, block, "y", Mit({{"geom", "anker", "0"}}),
+        // out here with a ground anchor it does not check, takes a block load's weight
+        // wherever it lies above its wedge).
+        {"last gruppe", "y", E, block, "y", Mit({{"geom", "anker", "2"}}),
          {ErgebnisWieDokHinweis("200", ohneFundament, {kFundament, "nicht über der Unterkante des Bodens", "wirkt auf nichts"}),
           ErgebnisWieDokHinweis("1e+06", ohneFundament, {kFundament, "nicht über der Unterkante des Bodens"}),
           Genommen("-1e+06"),

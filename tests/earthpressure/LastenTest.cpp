@@ -198,11 +198,12 @@ TEST(Lastzone, WhereALoadLiesAgainstTheWall) {
     }
 }
 
-// A wall line that steps 1 m over the 20 m of its layer (deltax 100 cm): a line load stands
-// on it where its x is the wall's at its depth, 0.1 m at 2 m; at x 0 it lies in front.
-TEST(Lastzone, TheWallLineOfASteppedWall) {
+// A wall leaning 1 m over 20 m (its foot under the retained soil): a line load stands on it
+// where its x is the wall's at its depth, 0.1 m at 2 m; at x 0 it lies in front.
+TEST(Lastzone, TheWallLineOfALeaningWall) {
     CalcFixture f;
-    f.Schicht(20.0, 20, 30).deltax = 100.0;
+    f.Schicht(20.0, 20, 30);
+    f.in.wand_neigung = std::atan(1.0 / 20.0) * 180.0 / std::acos(-1.0);
     f.Lastfaelle({1, 2});
     for (const double x : {0.1, 0.0}) {
         auto& l = f.in.linienlast.at(static_cast<std::size_t>(f.in.nLinienlast++));
