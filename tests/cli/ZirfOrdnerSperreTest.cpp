@@ -4,11 +4,13 @@
 // names of its report and its result leaves a record that the next call in the folder
 // completes; a call that waits says for whom; the hidden outputs left in a report's
 // folder of its own go.
+#include "../support/PendingRecord.h"
 #include "../support/ScratchFolder.h"
 #include "ZirfCall.h"
 #include "ZirfDokumente.h"
 #include "ZirfPaar.h"
 #include "ZirfProzess.h"
+#include "platform/PendingOutputs.h"
 
 #include <gtest/gtest.h>
 
@@ -262,23 +264,24 @@ TEST_F(ZirfOrdnerSperre, ARecordNoRunWroteIsNotFollowed) {
     ScratchFolder::Write(fremd / "wichtig.txt", "bleibt");
     ScratchFolder::Write(fremd / "wand.rtf", "bleibt");
     ScratchFolder::Write(fremd / "neu.txt", "neu");
-    const std::string z(1, '\0');
+    ScratchFolder::Write(out / "wand.result.xml", "bleibt");
     const std::string records[] = {
-        "R" + z + (fremd / "wichtig.txt").string() + z,
-        "P" + z + (fremd / "neu.txt").string() + z + (fremd / "wichtig.txt").string() + z,
+        SatzBytes({{out, "", "wand.rtf"}, {fremd, "", "wichtig.txt"}}),
+        SatzBytes({{out, "", "wand.rtf"}, {fremd, "neu.txt", "wichtig.txt"}}),
         // A report elsewhere, without the record there that the run would have written.
-        "R" + z + (fremd / "wand.rtf").string() + z,
+        SatzBytes({{out, "", "wand.result.xml"}, {fremd, "", "wand.rtf"}}),
     };
     const fs::path next = Input("naechste", "naechste");
     for (const std::string& record : records) {
-        ScratchFolder::Write(out / ".zirf-pending", record);
+        ScratchFolder::Write(out / QEL_PendingRecordName(), record);
         const ZirfCall call = RunZirf("-q -o " + out.string() + " " + next.string(),
                                       "QELUSER= TMPDIR=" + m_tmp.string());
         EXPECT_EQ(call.status, 0) << call.err;
         EXPECT_EQ(ScratchFolder::Read(fremd / "wichtig.txt"), "bleibt");
         EXPECT_EQ(ScratchFolder::Read(fremd / "wand.rtf"), "bleibt");
         EXPECT_EQ(ScratchFolder::Read(fremd / "neu.txt"), "neu");
-        EXPECT_FALSE(fs::exists(out / ".zirf-pending"));
+        EXPECT_EQ(ScratchFolder::Read(out / "wand.result.xml"), "bleibt");
+        EXPECT_FALSE(fs::exists(out / QEL_PendingRecordName()));
     }
 }
 
