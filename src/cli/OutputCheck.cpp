@@ -39,12 +39,14 @@ std::string RecordProblem(const std::string& fileName, const std::string& folder
     if (blocker.entry.empty()) {
         return {};
     }
-    const std::string what =
-        blocker.folder ? std::string("a folder") : std::string("an entry that cannot be replaced");
-    const std::string whose = blocker.owner == geteuid()
-                                  ? std::string()
-                                  : " of another user (uid " + std::to_string(blocker.owner) + ")";
-    return "cannot write " + fileName + ": " + blocker.entry + " is " + what + whose +
+    std::string what = blocker.folder ? "a folder" : "an entry";
+    if (blocker.owner != geteuid()) {
+        what += " of another user (uid " + std::to_string(blocker.owner) + ")";
+    }
+    if (!blocker.folder) {
+        what += " that the folder's sticky bit keeps from being replaced";
+    }
+    return "cannot write " + fileName + ": " + blocker.entry + " is " + what +
            ", where the run keeps its record of the report and the result while it puts them "
            "in place; remove it or choose another folder";
 }

@@ -7,7 +7,13 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <vector>
+
+// The name of a user's record in a folder.
+inline std::string SatzName(uid_t uid) {
+    return ".zirf-pending-" + std::to_string(uid);
+}
 
 struct SatzSchritt {
     std::filesystem::path folder;
