@@ -5,11 +5,10 @@
 #include "platform/OutputFolderTidy.h"
 #include "platform/PendingOutputs.h"
 #include "platform/SystemReason.h"
+#include "platform/TestStop.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -22,17 +21,6 @@ struct Held {
 Held& TheHeld() {
     static Held held;
     return held;
-}
-
-// A stop point of the test build: the process kills itself outright (as the kernel's
-// out-of-memory killer or a crash would) after the first output took its name, when the
-// environment asks for it.
-void TestStopBetweenNames() {
-#ifdef ZIRF_TEST_STOPS
-    if (std::getenv("ZIRF_TEST_KILL_BETWEEN_NAMES") != nullptr) {
-        raise(SIGKILL);
-    }
-#endif
 }
 
 // A name of the pair in its folder, opened as the system resolves the name.
@@ -125,7 +113,7 @@ bool QEL_HeldOutputs::Place(const std::vector<std::string>& pair, std::string& e
             QEL_RemovePendingRecord(locks, steps);
             return false;
         }
-        TestStopBetweenNames();
+        QEL_TestStop("BETWEEN_NAMES");
     }
     for (const PairName* name : gone) {
         unlinkat(name->folder.Fd(), name->name.c_str(), 0);

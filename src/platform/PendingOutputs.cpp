@@ -2,6 +2,7 @@
 
 #include "platform/SystemReason.h"
 #include "platform/TemporaryOutput.h"
+#include "platform/TestStop.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -242,6 +243,9 @@ bool QEL_WritePendingRecord(const QEL_FolderLocks& locks, const std::vector<QEL_
                 RemoveOwnRecord(locks.Find(folders[j])->Fd());
             }
             return false;
+        }
+        if (i + 1 < folders.size()) {
+            QEL_TestStop("BETWEEN_RECORDS");
         }
     }
     return true;
