@@ -211,12 +211,11 @@ std::string RecordProblem(const QEL_OpenFolder& folder, int error) {
                        QEL_PendingRecordName() + " nicht angelegt werden (" +
                        QEL_SystemReason(error) + ")";
     if (!blocker.entry.empty()) {
-        text += blocker.folder ? "; unter diesem Namen steht ein Ordner"
-                               : "; unter diesem Namen steht ein Eintrag";
+        text += ": " + blocker.entry + (blocker.folder ? " ist ein Ordner" : " ist ein Eintrag");
         if (blocker.owner != geteuid()) {
             text += " des Benutzers " + std::to_string(blocker.owner);
         }
-        text += ", der ihn nicht ersetzen l\xC3\xA4sst: " + blocker.entry;
+        text += ", den der Datensatz nicht ersetzen kann";
     }
     return text;
 }

@@ -74,6 +74,24 @@ inline pid_t StartZirfAls(const ZirfNutzer& nutzer, const std::vector<std::strin
     return pid;
 }
 
+// Whether the user may run zirf and reach the folder (its folders beyond it open to the
+// user). Needs root.
+inline bool ZirfFuerNutzer(const ZirfNutzer& nutzer, const std::filesystem::path& folder) {
+    const std::string program = ZirfArgumente({}).front();
+    const std::string ordner = folder.string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const bool darf = setgroups(nutzer.gruppen.size(), nutzer.gruppen.data()) == 0 &&
+                          setresgid(nutzer.gid, nutzer.gid, nutzer.gid) == 0 &&
+                          setresuid(nutzer.uid, nutzer.uid, nutzer.uid) == 0 &&
+                          access(program.c_str(), X_OK) == 0 && access(ordner.c_str(), X_OK) == 0;
+        _exit(darf ? 0 : 1);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 // How a call looks at a name: checks what stands there (stat, access, readlink) or
 // opens it.
 enum class ZirfZugriff { Pruefen, Oeffnen };

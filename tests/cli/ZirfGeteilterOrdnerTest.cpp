@@ -49,6 +49,8 @@ protected:
         // Every user's calls may keep their folders of a run here.
         ASSERT_EQ(chmod(m_tmp.c_str(), 01777), 0);
     }
+    // Whether the user of the calls may run the program and reach the test's folder.
+    bool OpferErreichtAlles() const { return ZirfFuerNutzer(kOpfer, m_folder.path()); }
     fs::path Input(const std::string& name, const std::string& marker) {
         const fs::path input = m_folder.path() / "ein" / (name + ".xml");
         fs::create_directories(input.parent_path());
@@ -114,6 +116,10 @@ const std::array<Geteilt, 3> kGeteilte = {
 // under that user's own, in each kind of shared folder: the user's call runs and puts
 // its pair in place, and the entries stay as they were.
 TEST_F(ZirfGeteilterOrdner, AnotherUsersEntriesNeitherStopACallNorAreTouched) {
+    if (!OpferErreichtAlles()) {
+        GTEST_SKIP() << "another user cannot run the program or reach the test's folder here "
+                        "(a folder on the way is closed to others)";
+    }
     const fs::path input = Input("w", "opfer");
     struct Lauf {
         fs::path folder;
@@ -160,6 +166,10 @@ TEST_F(ZirfGeteilterOrdner, AnotherUsersEntriesNeitherStopACallNorAreTouched) {
 // refused before the run, naming it, and writes nothing. Where the folder lets anyone
 // replace a name, the record takes the name's place and the call runs.
 TEST_F(ZirfGeteilterOrdner, AnEntryInTheWayOfTheUsersRecordIsNamedBeforeTheRun) {
+    if (!OpferErreichtAlles()) {
+        GTEST_SKIP() << "another user cannot run the program or reach the test's folder here "
+                        "(a folder on the way is closed to others)";
+    }
     const fs::path input = Input("w", "opfer");
     const struct {
         const char* name;

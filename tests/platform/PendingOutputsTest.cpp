@@ -200,8 +200,9 @@ TEST_F(PendingOutputs, AnEntryInTheRecordsWayStopsThePairNamingIt) {
         EXPECT_FALSE(held.Place(
             {(m_aus / "wand.result.xml").string(), (m_aus / "wand.rtf").string()}, error));
     }
-    EXPECT_NE(error.find("unter diesem Namen steht ein Ordner"), std::string::npos) << error;
-    EXPECT_NE(error.find(fs::canonical(Record(m_aus)).string()), std::string::npos) << error;
+    EXPECT_NE(error.find(fs::canonical(Record(m_aus)).string() + " ist ein Ordner"),
+              std::string::npos)
+        << error;
     EXPECT_EQ(ScratchFolder::Read(m_aus / "wand.rtf"), "alter Bericht");
     EXPECT_EQ(ScratchFolder::Read(m_aus / "wand.result.xml"), "altes Ergebnis");
     std::vector<std::string> names;
