@@ -6,11 +6,12 @@
 // user's own record name that cannot be replaced is named before the run.
 #include "../support/PendingRecord.h"
 #include "../support/ScratchFolder.h"
+#include "ZirfAlsNutzer.h"
 #include "ZirfCall.h"
 #include "ZirfDokumente.h"
-#include "ZirfFremderZugriff.h"
 #include "ZirfPaar.h"
 #include "ZirfProzess.h"
+#include "ZirfVerfolgt.h"
 #include "platform/HeldOutputs.h"
 #include "platform/OutputFile.h"
 

@@ -55,6 +55,20 @@ inline std::vector<char*> ZeigerAuf(std::vector<std::string>& texts) {
     return p;
 }
 
+// In the started process, before it becomes zirf: stdin and stdout from and to /dev/null,
+// stderr into the file, no core file, limited processor time. Only calls that are safe
+// between fork and exec.
+inline void ZirfKindVorbereiten(const char* err) {
+    const int in = open("/dev/null", O_RDONLY);
+    const int out = open("/dev/null", O_WRONLY);
+    const int fehler = open(err, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || fehler < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+        dup2(fehler, 2) < 0) {
+        _exit(127);
+    }
+    BegrenzeProzessorzeit(getpid(), kZirfProzessorSekunden);
+}
+
 // Starts zirf with the arguments; stdin and stdout go to /dev/null, stderr into the
 // file `err`. The environment is ZirfUmgebung(env). The process id, -1 when it cannot
 // start.

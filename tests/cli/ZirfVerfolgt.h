@@ -1,96 +1,23 @@
 #pragma once
 
-// Calls of the host program beside another user: a call made as a user of its own
-// (the test, as root, takes the user's ids in the started process), and a call whose
-// system calls the test follows (ptrace) to change a folder right before the call looks
-// at a name there or opens it, as another user who races the call would, but at exactly
-// that moment rather than by luck.
+// A call of the host program whose system calls the test follows (ptrace), to change a
+// folder right before the call looks at a name there or opens it, as another user who
+// races the call would, but at exactly that moment rather than by luck.
 
 #include "ZirfProzess.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <grp.h>
 #include <signal.h>
 #include <string>
+#include <string_view>
 #include <sys/ptrace.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-// A user a call runs as: its ids and its groups beyond its own.
-struct ZirfNutzer {
-    uid_t uid = 0;
-    gid_t gid = 0;
-    std::vector<gid_t> gruppen;
-};
-
-namespace zirf_fremd {
-
-// In the started process, before it becomes zirf: stdin and stdout from and to /dev/null,
-// stderr into the file, no core file, limited processor time. Only calls that are safe
-// between fork and exec.
-inline void KindVorbereiten(const char* err) {
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open("/dev/null", O_WRONLY);
-    const int fehler = open(err, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || fehler < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
-        dup2(fehler, 2) < 0) {
-        _exit(127);
-    }
-    const rlimit zeit{kZirfProzessorSekunden, kZirfProzessorSekunden + 5};
-    const rlimit kernDatei{0, 0};
-    setrlimit(RLIMIT_CPU, &zeit);
-    setrlimit(RLIMIT_CORE, &kernDatei);
-}
-
-} // namespace zirf_fremd
-
-// Starts zirf as the user (as StartZirf otherwise); the process id, -1 when it cannot
-// start. Needs root.
-inline pid_t StartZirfAls(const ZirfNutzer& nutzer, const std::vector<std::string>& arguments,
-                          const std::vector<std::string>& env, const std::filesystem::path& err) {
-    std::vector<std::string> args = ZirfArgumente(arguments);
-    std::vector<std::string> environment = ZirfUmgebung(env);
-    std::vector<char*> argv = ZeigerAuf(args);
-    std::vector<char*> envp = ZeigerAuf(environment);
-    const std::string errName = err.string();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        zirf_fremd::KindVorbereiten(errName.c_str());
-        if (setgroups(nutzer.gruppen.size(), nutzer.gruppen.data()) != 0 ||
-            setresgid(nutzer.gid, nutzer.gid, nutzer.gid) != 0 ||
-            setresuid(nutzer.uid, nutzer.uid, nutzer.uid) != 0) {
-            _exit(126);
-        }
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-// Whether the user may run zirf and reach the folder (its folders beyond it open to the
-// user). Needs root.
-inline bool ZirfFuerNutzer(const ZirfNutzer& nutzer, const std::filesystem::path& folder) {
-    const std::string program = ZirfArgumente({}).front();
-    const std::string ordner = folder.string();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const bool darf = setgroups(nutzer.gruppen.size(), nutzer.gruppen.data()) == 0 &&
-                          setresgid(nutzer.gid, nutzer.gid, nutzer.gid) == 0 &&
-                          setresuid(nutzer.uid, nutzer.uid, nutzer.uid) == 0 &&
-                          access(program.c_str(), X_OK) == 0 && access(ordner.c_str(), X_OK) == 0;
-        _exit(darf ? 0 : 1);
-    }
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
 
 // How a call looks at a name: checks what stands there (stat, access, readlink) or
 // opens it.
@@ -102,7 +29,7 @@ struct ZirfBlick {
     std::filesystem::path pfad;
 };
 
-namespace zirf_fremd {
+namespace zirf_verfolgt {
 
 // The system calls that name a path: where their folder and their path lie among the
 // arguments (no folder: -1), and how they look at it.
@@ -182,7 +109,7 @@ inline std::filesystem::path VollerPfad(pid_t pid, int ordner, const std::string
     return std::filesystem::path(basis) / pfad;
 }
 
-} // namespace zirf_fremd
+} // namespace zirf_verfolgt
 
 // Runs zirf (as StartZirf, the sanitizer's leak check off: it cannot run in a process
 // another follows) and calls `vor` before each system call of it that checks or opens a
@@ -203,7 +130,7 @@ inline int RunZirfVerfolgt(const std::vector<std::string>& arguments,
         return -1;
     }
     if (pid == 0) {
-        zirf_fremd::KindVorbereiten(errName.c_str());
+        ZirfKindVorbereiten(errName.c_str());
         if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
             _exit(125);
         }
@@ -237,14 +164,14 @@ inline int RunZirfVerfolgt(const std::vector<std::string>& arguments,
                 info.op != PTRACE_SYSCALL_INFO_ENTRY) {
                 continue;
             }
-            for (const zirf_fremd::PfadAufruf& aufruf : zirf_fremd::PfadAufrufe()) {
+            for (const zirf_verfolgt::PfadAufruf& aufruf : zirf_verfolgt::PfadAufrufe()) {
                 if (static_cast<long>(info.entry.nr) != aufruf.nummer) {
                     continue;
                 }
                 const int ordner =
                     aufruf.ordner < 0 ? AT_FDCWD : static_cast<int>(info.entry.args[aufruf.ordner]);
-                const std::string pfad = zirf_fremd::TextIn(pid, info.entry.args[aufruf.pfad]);
-                vor({aufruf.zugriff, zirf_fremd::VollerPfad(pid, ordner, pfad)});
+                const std::string pfad = zirf_verfolgt::TextIn(pid, info.entry.args[aufruf.pfad]);
+                vor({aufruf.zugriff, zirf_verfolgt::VollerPfad(pid, ordner, pfad)});
             }
         } else if (stop != SIGTRAP) {
             // A signal of the process's own goes on to it; the stops of the following
