@@ -70,7 +70,9 @@ protected:
     ScratchFolder m_folder{"pending"};
     fs::path m_aus = m_folder.path() / "aus";
     fs::path m_fremd = m_folder.path() / "fremd";
-    bool m_made = fs::create_directories(m_aus) && fs::create_directories(m_fremd);
+    fs::path m_anderswo = m_folder.path() / "anderswo";
+    bool m_made = fs::create_directories(m_aus) && fs::create_directories(m_fremd) &&
+                  fs::create_directories(m_anderswo);
 };
 
 // What the table of records no run left must not be: the record a run leaves, which the
@@ -112,9 +114,9 @@ TEST_F(PendingOutputs, ARecordNoRunLeftRenamesAndRemovesNothingAndGoes) {
          SatzBytes({bericht, {m_fremd, "", "wand.rtf"}})},
         {"no twin in the other folder it names", genuine, ""},
         {"another record in the other folder", genuine, SatzBytes({ergebnisFremd, bericht})},
-        {"a folder that is no longer the one it names",
-         SatzBytes({bericht, {m_fremd, "", "wand.result.xml", 1}}),
-         SatzBytes({bericht, {m_fremd, "", "wand.result.xml", 1}})},
+        {"a path that leads to another folder than the one it names",
+         SatzBytes({bericht, {m_fremd, "", "wand.result.xml", m_anderswo}}),
+         SatzBytes({bericht, {m_fremd, "", "wand.result.xml", m_anderswo}})},
         {"cut short", genuine.substr(0, genuine.size() - 1), genuine.substr(0, genuine.size() - 1)},
         {"of the earlier kind", "R" + z + (m_aus / "wand.rtf").string() + z, ""},
     };

@@ -19,7 +19,9 @@ struct SatzSchritt {
     std::filesystem::path folder;
     std::string temporary; // the hidden file renamed to the target; empty: the target goes
     std::string target;
-    long inodeShift = 0; // names another folder than `folder` by its identity
+    // The folder whose identity the step gives, when not `folder`'s: the step's path
+    // then leads to another folder than the one it names.
+    std::filesystem::path identity = {};
 };
 
 inline std::string SatzBytes(const std::vector<SatzSchritt>& steps) {
@@ -31,11 +33,11 @@ inline std::string SatzBytes(const std::vector<SatzSchritt>& steps) {
     field("zirf-pending 2");
     for (const SatzSchritt& step : steps) {
         struct stat info {};
-        stat(step.folder.c_str(), &info);
+        stat((step.identity.empty() ? step.folder : step.identity).c_str(), &info);
         field(step.temporary.empty() ? "R" : "P");
         field(std::filesystem::weakly_canonical(step.folder).string());
         field(std::to_string(info.st_dev));
-        field(std::to_string(static_cast<long>(info.st_ino) + step.inodeShift));
+        field(std::to_string(info.st_ino));
         if (!step.temporary.empty()) {
             field(step.temporary);
         }
