@@ -1,10 +1,13 @@
 #include "cli/OutputCheck.h"
 
+#include "platform/OpenFolder.h"
 #include "platform/OutputFile.h"
+#include "platform/PendingOutputs.h"
 #include "platform/SystemReason.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -24,14 +27,40 @@ std::string LockProblem(const std::string& fileName, const std::string& folder) 
            QEL_SystemReason(errno) + "); make it readable or choose another folder";
 }
 
+// Putting the report and the result in place writes a record of the steps into their
+// folder under a name of this user's; another's entry under that name that a new record
+// cannot replace would stop the run only after its calculation.
+std::string RecordProblem(const std::string& fileName, const std::string& folder) {
+    QEL_OpenFolder open;
+    if (!open.Open(folder)) {
+        return {};
+    }
+    const QEL_PendingRecordBlocker blocker = QEL_FindPendingRecordBlocker(open);
+    if (blocker.entry.empty()) {
+        return {};
+    }
+    std::string what = blocker.folder ? "a folder" : "an entry";
+    if (blocker.owner != geteuid()) {
+        what += " of another user (uid " + std::to_string(blocker.owner) + ")";
+    }
+    if (!blocker.folder) {
+        what += " that the folder's sticky bit keeps from being replaced";
+    }
+    return "cannot write " + fileName + ": " + blocker.entry + " is " + what +
+           ", where the run keeps its record of the report and the result while it puts them "
+           "in place; remove it or choose another folder";
+}
+
 } // namespace
 
 std::string OutputFileProblem(const std::string& fileName) {
     const QEL_OutputCheck check = QEL_CheckOutputFile(fileName);
     const std::string cannot = "cannot write " + fileName + ": ";
     switch (check.problem) {
-    case QEL_OutputProblem::None:
-        return LockProblem(fileName, check.folder);
+    case QEL_OutputProblem::None: {
+        const std::string problem = LockProblem(fileName, check.folder);
+        return problem.empty() ? RecordProblem(fileName, check.folder) : problem;
+    }
     case QEL_OutputProblem::FolderMissing:
         return cannot + "the folder " + check.folder + " does not exist";
     case QEL_OutputProblem::FolderNotWritable:

@@ -3,6 +3,7 @@
 #include "cli/HostConsole.h"
 #include "cli/HostSettings.h"
 #include "host/Optionszeile.h"
+#include "platform/Kernel.h"
 
 #include <array>
 #include <cstdio>
@@ -124,13 +125,13 @@ std::vector<Lauf> Plan(const ZirfOptions& options, const HostSettings& settings)
                                           : fs::path(run.stem);
         run.report = Datei(Normal(run.outputDir / (reportPrefix.string() + kReportSuffix)));
         run.result = Datei(Normal(run.outputDir / (run.stem + kResultSuffix)));
-        std::error_code ec;
-        const fs::path input = fs::absolute(name, ec).lexically_normal();
+        // Named where they land: as the system resolves the names.
+        const fs::path input = QEL_FullPath(name);
         const fs::path folder = options.outputDir.empty()
                                     ? input.parent_path()
-                                    : fs::absolute(options.outputDir, ec).lexically_normal();
-        run.outputs = {(folder / (reportPrefix.string() + kReportSuffix)).lexically_normal(),
-                       folder / (input.stem().string() + kResultSuffix)};
+                                    : fs::path(QEL_FullPath(options.outputDir));
+        run.outputs = {QEL_FullPath((folder / (reportPrefix.string() + kReportSuffix)).string()),
+                       QEL_FullPath((folder / (input.stem().string() + kResultSuffix)).string())};
         runs.push_back(run);
     }
     return runs;

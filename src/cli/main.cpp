@@ -12,6 +12,7 @@
 #include "platform/AbortCleanup.h"
 #include "platform/FolderLocks.h"
 #include "platform/HeldOutputs.h"
+#include "platform/Kernel.h"
 #include "platform/MessageBox.h"
 #include "platform/OutputFile.h"
 #include "platform/QEDOM.h"
@@ -140,15 +141,16 @@ int PlaceOutputs(QEL_HeldOutputs& held, int status, const fs::path& report,
 }
 
 int RunHost(const ZirfOptions& options, const std::string& inputName) {
+    // Names as the system resolves them: a ".." after a link leads up from its target.
+    const fs::path input = QEL_FullPath(inputName);
     std::error_code ec;
-    const fs::path input = fs::absolute(inputName, ec).lexically_normal();
-    if (ec || !fs::is_regular_file(input) || access(input.c_str(), R_OK) != 0) {
+    if (!input.is_absolute() || !fs::is_regular_file(input, ec) ||
+        access(input.c_str(), R_OK) != 0) {
         return Fail(kUsageOrInputError, "cannot read input file " + inputName);
     }
-    const fs::path outputDir = options.outputDir.empty()
-                                   ? input.parent_path()
-                                   : fs::absolute(options.outputDir, ec).lexically_normal();
-    if (ec || !fs::is_directory(outputDir)) {
+    const fs::path outputDir =
+        options.outputDir.empty() ? input.parent_path() : fs::path(QEL_FullPath(options.outputDir));
+    if (!outputDir.is_absolute() || !fs::is_directory(outputDir, ec)) {
         return Fail(kUsageOrInputError,
                     "output folder " + options.outputDir +
                         (fs::exists(outputDir) ? " is no folder" : " does not exist"));

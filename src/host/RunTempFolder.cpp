@@ -3,6 +3,7 @@
 #include "platform/AbortCleanup.h"
 #include "platform/FolderLocks.h"
 #include "platform/Kernel.h"
+#include "platform/OpenFolder.h"
 #include "platform/OutputFolderTidy.h"
 #include "platform/TemporaryOutput.h"
 
@@ -105,11 +106,12 @@ RunTempFolder::RunTempFolder() {
     // files of outputs left by processes killed outright go.
     SweepStaleRunFolders(".", hidden);
     {
+        QEL_OpenFolder current;
         QEL_FolderLocks outputFolder;
-        std::error_code ec;
         std::string unlockable;
-        QEL_LockOutputFolders(outputFolder, {std::filesystem::current_path(ec).string()},
-                              unlockable);
+        if (current.Open(".")) {
+            QEL_LockOutputFolders(outputFolder, {current}, unlockable);
+        }
     }
 
     // Made, held and noted for a stop at one go: a stop in between would leave it behind.

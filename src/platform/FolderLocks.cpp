@@ -9,9 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <tuple>
 #include <unistd.h>
 #include <utility>
 
@@ -25,7 +23,7 @@ QEL_LockWaitNotice& TheNotice() {
 // The holder of the lock on the folder, as the kernel lists it (/proc/locks: "1: FLOCK
 // ADVISORY WRITE <pid> <major>:<minor>:<inode> 0 EOF"; a request that waits is marked
 // "->" and passed over).
-QEL_LockHolder HolderOf(dev_t device, ino_t inode) {
+QEL_LockHolder HolderOf(const QEL_FolderId& id) {
     QEL_LockHolder holder;
     std::ifstream locks("/proc/locks");
     std::string line;
@@ -45,7 +43,7 @@ QEL_LockHolder HolderOf(dev_t device, ino_t inode) {
         unsigned int minor = 0;
         unsigned long long node = 0;
         if (std::sscanf(where.c_str(), "%x:%x:%llu", &major, &minor, &node) != 3 ||
-            makedev(major, minor) != device || node != inode || process <= 0) {
+            makedev(major, minor) != id.device || node != id.inode || process <= 0) {
             continue;
         }
         holder.process = static_cast<pid_t>(process);
@@ -57,13 +55,13 @@ QEL_LockHolder HolderOf(dev_t device, ino_t inode) {
 }
 
 // Takes the lock, waiting for a process that holds it; told to the host first.
-void LockWaiting(int fd, const std::string& path, dev_t device, ino_t inode) {
+void LockWaiting(int fd, const std::string& path, const QEL_FolderId& id) {
     if (flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
         // Taken, or a file system without locks: nothing to wait for.
         return;
     }
     if (TheNotice()) {
-        TheNotice()(path, HolderOf(device, inode));
+        TheNotice()(path, HolderOf(id));
     }
     while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
@@ -75,40 +73,32 @@ QEL_FolderLocks::~QEL_FolderLocks() {
     Unlock();
 }
 
-bool QEL_FolderLocks::Lock(const std::vector<std::string>& folders, std::string& error) {
-    std::vector<std::string> paths = Folders();
-    paths.insert(paths.end(), folders.begin(), folders.end());
+bool QEL_FolderLocks::Lock(const std::vector<QEL_OpenFolder>& folders, std::string& error) {
+    std::vector<QEL_OpenFolder> all = Folders();
+    all.insert(all.end(), folders.begin(), folders.end());
     Unlock();
-    for (const std::string& path : paths) {
+    for (QEL_OpenFolder& open : all) {
+        const bool known = std::any_of(m_folders.begin(), m_folders.end(),
+                                       [&](const Folder& f) { return f.folder.Id() == open.Id(); });
+        if (known) {
+            continue;
+        }
+        // A lock needs the folder open for reading; the folder itself, not its name again.
         Folder folder;
-        folder.path = path;
-        folder.fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        struct stat info {};
-        if (folder.fd < 0 || fstat(folder.fd, &info) != 0) {
-            error =
-                "der Ordner " + path + " kann nicht gesperrt werden: " + QEL_SystemReason(errno);
-            if (folder.fd >= 0) {
-                close(folder.fd);
-            }
+        folder.fd = open.IsOpen() ? openat(open.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        if (folder.fd < 0) {
+            error = "der Ordner " + open.Path() + " kann nicht gesperrt werden: " +
+                    QEL_SystemReason(open.IsOpen() ? errno : EBADF);
             Unlock();
             return false;
         }
-        folder.device = info.st_dev;
-        folder.inode = info.st_ino;
-        const bool known = std::any_of(m_folders.begin(), m_folders.end(), [&](const Folder& f) {
-            return f.device == folder.device && f.inode == folder.inode;
-        });
-        if (known) {
-            close(folder.fd);
-        } else {
-            m_folders.push_back(std::move(folder));
-        }
+        folder.folder = std::move(open);
+        m_folders.push_back(std::move(folder));
     }
-    std::sort(m_folders.begin(), m_folders.end(), [](const Folder& a, const Folder& b) {
-        return std::tie(a.device, a.inode) < std::tie(b.device, b.inode);
-    });
+    std::sort(m_folders.begin(), m_folders.end(),
+              [](const Folder& a, const Folder& b) { return a.folder.Id() < b.folder.Id(); });
     for (const Folder& folder : m_folders) {
-        LockWaiting(folder.fd, folder.path, folder.device, folder.inode);
+        LockWaiting(folder.fd, folder.folder.Path(), folder.folder.Id());
     }
     return true;
 }
@@ -120,22 +110,21 @@ void QEL_FolderLocks::Unlock() {
     m_folders.clear();
 }
 
-std::vector<std::string> QEL_FolderLocks::Folders() const {
-    std::vector<std::string> paths;
+std::vector<QEL_OpenFolder> QEL_FolderLocks::Folders() const {
+    std::vector<QEL_OpenFolder> folders;
     for (const Folder& folder : m_folders) {
-        paths.push_back(folder.path);
+        folders.push_back(folder.folder);
     }
-    return paths;
+    return folders;
 }
 
-bool QEL_FolderLocks::Holds(const std::string& path) const {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        return false;
+const QEL_OpenFolder* QEL_FolderLocks::Find(const QEL_FolderId& id) const {
+    for (const Folder& folder : m_folders) {
+        if (folder.folder.Id() == id) {
+            return &folder.folder;
+        }
     }
-    return std::any_of(m_folders.begin(), m_folders.end(), [&](const Folder& f) {
-        return f.device == info.st_dev && f.inode == info.st_ino;
-    });
+    return nullptr;
 }
 
 void QEL_SetLockWaitNotice(QEL_LockWaitNotice notice) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OpenFolder.h"
+
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -10,7 +12,8 @@
 // what it is (its device and inode), not by the path that names it: a folder reached by
 // two spellings (a link, "dir/.") is locked once, and the folders of every process are
 // locked in one order, that of their identity, so that no two processes wait for each
-// other and none waits for itself.
+// other and none waits for itself. The folders are locked as they were opened: the lock
+// is on the folder the files land in, whatever a path names meanwhile.
 class QEL_FolderLocks {
 public:
     QEL_FolderLocks() = default;
@@ -23,20 +26,18 @@ public:
     // module's words when a folder cannot be opened to be locked (a folder that cannot be
     // read): then none is held. A file system that keeps no locks has its folders passed
     // over.
-    bool Lock(const std::vector<std::string>& folders, std::string& error);
+    bool Lock(const std::vector<QEL_OpenFolder>& folders, std::string& error);
     void Unlock();
 
-    // One path for each folder held, in the order they were locked.
-    std::vector<std::string> Folders() const;
-    // Whether the folder (by what it is) is one of those held.
-    bool Holds(const std::string& folder) const;
+    // The folders held, in the order they were locked.
+    std::vector<QEL_OpenFolder> Folders() const;
+    // The folder held that is the one of that identity; nullptr when none is.
+    const QEL_OpenFolder* Find(const QEL_FolderId& id) const;
 
 private:
     struct Folder {
-        std::string path;
-        dev_t device = 0;
-        ino_t inode = 0;
-        int fd = -1;
+        QEL_OpenFolder folder;
+        int fd = -1; // open for reading: the lock is on it
     };
     std::vector<Folder> m_folders;
 };

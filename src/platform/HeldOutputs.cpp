@@ -2,16 +2,13 @@
 
 #include "platform/AbortCleanup.h"
 #include "platform/FolderLocks.h"
-#include "platform/Kernel.h"
 #include "platform/OutputFolderTidy.h"
 #include "platform/PendingOutputs.h"
 #include "platform/SystemReason.h"
+#include "platform/TestStop.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -26,29 +23,14 @@ Held& TheHeld() {
     return held;
 }
 
-// A stop point of the test build: the process kills itself outright (as the kernel's
-// out-of-memory killer or a crash would) after the first output took its name, when the
-// environment asks for it.
-void TestStopBetweenNames() {
-#ifdef ZIRF_TEST_STOPS
-    if (std::getenv("ZIRF_TEST_KILL_BETWEEN_NAMES") != nullptr) {
-        raise(SIGKILL);
-    }
-#endif
-}
+// A name of the pair in its folder, opened as the system resolves the name.
+struct PairName {
+    QEL_OpenFolder folder;
+    std::string name;
+};
 
-std::string FolderOf(const std::string& fullName) {
-    return std::filesystem::path(fullName).parent_path().string();
-}
-
-// Whether two full names name one file: the same name in one folder, however the
-// folder is spelled.
-bool SameName(const std::string& a, const std::string& b) {
-    const std::filesystem::path pa(a);
-    const std::filesystem::path pb(b);
-    std::error_code ec;
-    return a == b || (pa.filename() == pb.filename() &&
-                      std::filesystem::equivalent(pa.parent_path(), pb.parent_path(), ec));
+bool IsTarget(const QEL_TemporaryOutput& file, const PairName& name) {
+    return file.Folder().Id() == name.folder.Id() && file.FileName() == name.name;
 }
 
 } // namespace
@@ -69,16 +51,21 @@ bool QEL_HeldOutputs::Place(const std::vector<std::string>& pair, std::string& e
     if (files.empty()) {
         return true;
     }
-    std::vector<std::string> names;
+    // Every name is known by the folder the system finds for it: the same folder as the
+    // outputs' when they land there, however the names are spelled.
+    std::vector<PairName> names;
+    std::vector<QEL_OpenFolder> folders;
     for (const std::string& name : pair) {
-        names.push_back(QEL_FullPath(name));
-    }
-    std::vector<std::string> folders;
-    for (const std::string& name : names) {
-        folders.push_back(FolderOf(name));
+        PairName named{QEL_OpenFolder(), QEL_FileNameIn(name)};
+        if (named.name.empty() || !named.folder.OpenFolderOf(name)) {
+            error = QEL_SystemReason(named.name.empty() ? EISDIR : errno);
+            return false;
+        }
+        folders.push_back(named.folder);
+        names.push_back(std::move(named));
     }
     for (const QEL_TemporaryOutput& file : files) {
-        folders.push_back(FolderOf(file.Target()));
+        folders.push_back(file.Folder());
     }
     QEL_FolderLocks locks;
     if (!QEL_LockOutputFolders(locks, folders, error)) {
@@ -95,21 +82,22 @@ bool QEL_HeldOutputs::Place(const std::vector<std::string>& pair, std::string& e
     }
     std::vector<QEL_PendingStep> steps;
     for (const QEL_TemporaryOutput& file : files) {
-        steps.push_back({file.Temporary(), file.Target()});
+        steps.push_back(
+            {file.Folder().Path(), file.Folder().Id(), file.HiddenName(), file.FileName()});
     }
-    for (const std::string& name : names) {
-        const bool renewed = std::any_of(files.begin(), files.end(), [&](const auto& file) {
-            return SameName(file.Target(), name);
-        });
+    // The names that get no new file go.
+    std::vector<const PairName*> gone;
+    for (const PairName& name : names) {
+        const bool renewed = std::any_of(files.begin(), files.end(),
+                                         [&](const auto& file) { return IsTarget(file, name); });
         if (!renewed) {
-            steps.push_back({std::string(), name});
+            steps.push_back({name.folder.Path(), name.folder.Id(), std::string(), name.name});
+            gone.push_back(&name);
         }
     }
     // A process killed from here on leaves the record, and the next one in these folders
     // completes the steps.
-    const std::vector<std::string> held = locks.Folders();
-    if (!QEL_WritePendingRecord(held, steps)) {
-        error = QEL_SystemReason(errno);
+    if (!QEL_WritePendingRecord(locks, steps, error)) {
         return false;
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -117,22 +105,20 @@ bool QEL_HeldOutputs::Place(const std::vector<std::string>& pair, std::string& e
             error = QEL_SystemReason(errno);
             // The outputs put in place so far would stand beside old ones of the pair.
             for (std::size_t j = 0; j < i; ++j) {
-                unlink(files[j].Target().c_str());
+                unlinkat(files[j].Folder().Fd(), files[j].FileName().c_str(), 0);
             }
-            for (const std::string& name : names) {
-                unlink(name.c_str());
+            for (const PairName& name : names) {
+                unlinkat(name.folder.Fd(), name.name.c_str(), 0);
             }
-            QEL_RemovePendingRecord(held);
+            QEL_RemovePendingRecord(locks, steps);
             return false;
         }
-        TestStopBetweenNames();
+        QEL_TestStop("BETWEEN_NAMES");
     }
-    for (const QEL_PendingStep& step : steps) {
-        if (step.temporary.empty()) {
-            unlink(step.target.c_str());
-        }
+    for (const PairName* name : gone) {
+        unlinkat(name->folder.Fd(), name->name.c_str(), 0);
     }
-    QEL_RemovePendingRecord(held);
+    QEL_RemovePendingRecord(locks, steps);
     return true;
 }
 
@@ -142,7 +128,7 @@ bool QEL_HoldOutput(QEL_TemporaryOutput& file) {
         return false;
     }
     for (QEL_TemporaryOutput& earlier : held.files) {
-        if (earlier.Target() == file.Target()) {
+        if (earlier.Folder().Id() == file.Folder().Id() && earlier.FileName() == file.FileName()) {
             earlier = std::move(file);
             return true;
         }

@@ -19,7 +19,8 @@ public:
 
     // Puts every held output in place, and takes away the files of the names in `pair`
     // that get no new one when another name does (the old result beside a new report of
-    // a run that has none). Other processes that put outputs in place in these folders
+    // a run that has none). A name of `pair` is the file of that name in the folder the
+    // system finds for it, the folder where an output of that name landed. Other processes that put outputs in place in these folders
     // wait for it (a lock on each folder, FolderLocks.h), a stop waits until it is done,
     // and a kill between two names leaves a record from which the next process in these
     // folders completes them (PendingOutputs.h). true when nothing is held. false with the

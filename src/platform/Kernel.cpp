@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <link.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -94,9 +95,37 @@ void QEL_SetRunTempFolder(const std::string& folder) {
 }
 
 std::string QEL_FullPath(const std::string& name) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(name, ec);
-    return ec ? name : full.lexically_normal().string();
+    const fs::path full = fs::absolute(name, ec);
+    if (ec) {
+        return name;
+    }
+    const fs::path lexical = full.lexically_normal();
+    // Up to the last "..", the name is resolved as the system resolves it: a ".." after a
+    // link leads up from the link's target, not back to the folder that holds the link.
+    fs::path upward;
+    fs::path rest;
+    for (const fs::path& part : full) {
+        rest /= part;
+        if (part == "..") {
+            upward /= rest;
+            rest.clear();
+        }
+    }
+    char resolved[PATH_MAX];
+    if (upward.empty() || realpath(upward.c_str(), resolved) == nullptr) {
+        // Nothing there: the system finds no file by that name either.
+        return lexical.string();
+    }
+    // The spelling is kept where it names the same folder.
+    struct stat real {};
+    struct stat spelled {};
+    if (stat(resolved, &real) == 0 && stat(upward.lexically_normal().c_str(), &spelled) == 0 &&
+        real.st_dev == spelled.st_dev && real.st_ino == spelled.st_ino) {
+        return lexical.string();
+    }
+    return (fs::path(resolved) / rest).lexically_normal().string();
 }
 
 bool QEL_IsRunTempFile(const std::string& fileName) {

@@ -22,8 +22,9 @@ std::string QEL_GetTempFolder();
 // Makes the folder the temporary folder of the run under way; "" when the run ends.
 void QEL_SetRunTempFolder(const std::string& folder);
 
-// The name made absolute in the current folder and normalised; the name itself when
-// the current folder cannot be found.
+// The name made absolute in the current folder and normalised as the system resolves it
+// (a ".." after a link leads up from the link's target; elsewhere the name keeps its
+// spelling); the name itself when the current folder cannot be found.
 std::string QEL_FullPath(const std::string& name);
 
 // True when the file lies in the temporary folder of the run under way: no one but the

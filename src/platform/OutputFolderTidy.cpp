@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -18,9 +19,9 @@ bool ProcessLives(pid_t id) {
     return id == getpid() || kill(id, 0) == 0 || errno != ESRCH;
 }
 
-bool Unheld(const std::filesystem::path& path, bool folder) {
+bool Unheld(int folderFd, const std::string& name, bool folder) {
     const int flags = folder ? O_RDONLY | O_DIRECTORY : O_RDONLY | O_NONBLOCK;
-    const int fd = open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = openat(folderFd, name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
@@ -29,15 +30,20 @@ bool Unheld(const std::filesystem::path& path, bool folder) {
     return free;
 }
 
-// The folders named by the records left in the held folders that are not held yet (and
-// still there).
-std::vector<std::string> FoldersOfRecords(const QEL_FolderLocks& locks) {
-    std::vector<std::string> missing;
-    for (const std::string& folder : locks.Folders()) {
-        for (const std::string& other : QEL_PendingFolders(QEL_ReadPendingRecord(folder))) {
-            std::error_code ec;
-            if (std::filesystem::is_directory(other, ec) && !locks.Holds(other)) {
-                missing.push_back(other);
+// The folders named by the records left in the held folders that are not held yet: each
+// opened by the path the record gives, and taken only when it is still the folder the
+// record names.
+std::vector<QEL_OpenFolder> FoldersOfRecords(const QEL_FolderLocks& locks) {
+    std::vector<QEL_OpenFolder> missing;
+    for (const QEL_OpenFolder& folder : locks.Folders()) {
+        for (const QEL_PendingStep& step : QEL_ReadPendingRecord(folder)) {
+            QEL_OpenFolder other;
+            const bool known =
+                locks.Find(step.folderId) != nullptr ||
+                std::any_of(missing.begin(), missing.end(),
+                            [&step](const QEL_OpenFolder& m) { return m.Id() == step.folderId; });
+            if (!known && other.Open(step.folder) && other.Id() == step.folderId) {
+                missing.push_back(std::move(other));
             }
         }
     }
@@ -45,52 +51,62 @@ std::vector<std::string> FoldersOfRecords(const QEL_FolderLocks& locks) {
 }
 
 // The hidden files of outputs in the folder whose processes ended without them.
-void SweepStaleOutputs(const std::string& folder) {
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::filesystem::path path = it->path();
-        const pid_t id = QEL_TemporaryOutputProcess(path.filename().string());
-        if (id != 0 && QEL_LeftBehind(path, id, false)) {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
+void SweepStaleOutputs(const QEL_OpenFolder& folder) {
+    const int fd = openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(fdopendir(fd), closedir);
+    if (!dir) {
+        close(fd);
+        return;
+    }
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        const pid_t id = QEL_TemporaryOutputProcess(name);
+        if (id != 0 && QEL_LeftBehindIn(folder.Fd(), name, id, false)) {
+            unlinkat(folder.Fd(), name.c_str(), 0);
         }
     }
 }
 
 } // namespace
 
-bool QEL_LockOutputFolders(QEL_FolderLocks& locks, const std::vector<std::string>& folders,
+bool QEL_LockOutputFolders(QEL_FolderLocks& locks, const std::vector<QEL_OpenFolder>& folders,
                            std::string& error) {
     if (!locks.Lock(folders, error)) {
         return false;
     }
     // Each round locks at least one folder more; all of them are taken anew in their
     // order, so that the process never waits while it holds a folder out of order.
-    for (std::vector<std::string> missing = FoldersOfRecords(locks); !missing.empty();
+    for (std::vector<QEL_OpenFolder> missing = FoldersOfRecords(locks); !missing.empty();
          missing = FoldersOfRecords(locks)) {
         std::string ignored;
         if (!locks.Lock(missing, ignored)) {
-            // A folder of the record that cannot be locked: its steps are completed as
-            // far as the folders held allow.
+            // A folder of the record that cannot be locked: its record is not followed.
             if (!locks.Lock(folders, error)) {
                 return false;
             }
             break;
         }
     }
-    for (const std::string& folder : locks.Folders()) {
-        QEL_CompletePendingRecord(folder);
+    const std::vector<QEL_OpenFolder> held = locks.Folders();
+    for (const QEL_OpenFolder& folder : held) {
+        QEL_CompletePendingRecord(locks, folder);
     }
-    for (const std::string& folder : locks.Folders()) {
+    for (const QEL_OpenFolder& folder : held) {
         SweepStaleOutputs(folder);
     }
     return true;
 }
 
 bool QEL_LeftBehind(const std::filesystem::path& path, pid_t process, bool folder) {
+    return QEL_LeftBehindIn(AT_FDCWD, path.string(), process, folder);
+}
+
+bool QEL_LeftBehindIn(int folderFd, const std::string& name, pid_t process, bool folder) {
     struct stat info {};
-    return lstat(path.c_str(), &info) == 0 &&
+    return fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
            (folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode)) && info.st_uid == geteuid() &&
-           !ProcessLives(process) && Unheld(path, folder);
+           !ProcessLives(process) && Unheld(folderFd, name, folder);
 }

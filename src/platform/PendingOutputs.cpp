@@ -1,13 +1,13 @@
 #include "platform/PendingOutputs.h"
 
+#include "platform/SystemReason.h"
 #include "platform/TemporaryOutput.h"
+#include "platform/TestStop.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <charconv>
+#include <fcntl.h>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
@@ -15,153 +15,294 @@
 
 namespace {
 
-// Hidden, of a fixed name: a process that locks the folder finds it without listing the
-// folder. One process at a time puts outputs in place in a folder.
-constexpr const char* kRecordName = ".zirf-pending";
-// The record's fields end with a zero byte each (a path may hold any other byte):
-// "P" temporary target for a rename, "R" target for a removal.
-constexpr char kRename[] = "P";
-constexpr char kRemove[] = "R";
-// The names of the outputs a run puts in place.
+// Hidden, of a fixed name for each user: a process that locks the folder finds its own
+// without listing the folder, and no other user's entry takes its place. One process at
+// a time puts outputs in place in a folder.
+constexpr std::string_view kRecordPrefix = ".zirf-pending-";
+// The record's fields end with a zero byte each (a path may hold any other byte). It
+// starts with its kind; each step is "P" (the hidden file renamed to its target) or "R"
+// (the target removed), the folder's path, device and inode, the hidden file's name for
+// "P" and the target's name.
+constexpr std::string_view kHeader = "zirf-pending 2";
+constexpr std::string_view kRename = "P";
+constexpr std::string_view kRemove = "R";
+// A record names a report and a result: a few hundred bytes. Anything larger is none.
+constexpr off_t kMaxRecordBytes = 64 * 1024;
+// The names of the outputs a run puts in place, one of each kind in a pair.
 constexpr std::string_view kReportSuffix = ".rtf";
 constexpr std::string_view kResultSuffix = ".result.xml";
 
-std::string RecordIn(const std::string& folder) {
-    return (std::filesystem::path(folder) / kRecordName).string();
+void AddField(std::string& bytes, std::string_view field) {
+    bytes += field;
+    bytes += '\0';
 }
 
-std::string Field(const std::string& text) {
-    return text + '\0';
+std::string Bytes(const std::vector<QEL_PendingStep>& steps) {
+    std::string bytes;
+    AddField(bytes, kHeader);
+    for (const QEL_PendingStep& step : steps) {
+        AddField(bytes, step.temporary.empty() ? kRemove : kRename);
+        AddField(bytes, step.folder);
+        AddField(bytes, std::to_string(step.folderId.device));
+        AddField(bytes, std::to_string(step.folderId.inode));
+        if (!step.temporary.empty()) {
+            AddField(bytes, step.temporary);
+        }
+        AddField(bytes, step.target);
+    }
+    return bytes;
 }
 
-std::string FolderOf(const std::string& fileName) {
-    return std::filesystem::path(fileName).parent_path().string();
+// The bytes of the open file, when it reads whole and holds no more than a record may.
+std::optional<std::string> ReadAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    while (text.size() <= static_cast<std::size_t>(kMaxRecordBytes)) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return std::nullopt;
+        }
+        if (n == 0) {
+            return text;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return std::nullopt;
 }
 
-// The bytes of the record in the folder when it is this user's own regular file: a record
-// another user left in a shared folder is none of this run's (it could name any file).
-std::optional<std::string> OwnRecord(const std::string& folder) {
-    const std::string name = RecordIn(folder);
-    struct stat info {};
-    if (lstat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+// The bytes of this user's record in the folder: opened once, without following a link
+// and without waiting on a FIFO, checked on what was opened (a regular file of this user
+// with one link: another's, or a name linked to another file, is none of this run's) and
+// read once. Any other case is no record.
+std::optional<std::string> OwnRecordBytes(int folderFd) {
+    const int fd = openat(folderFd, QEL_PendingRecordName().c_str(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::ifstream in(name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct stat info {};
+    std::optional<std::string> bytes;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+        info.st_nlink == 1 && info.st_size <= kMaxRecordBytes) {
+        bytes = ReadAll(fd);
+    }
+    close(fd);
+    return bytes;
 }
 
-// Whether a step is one a run takes: its target a report or a result, its temporary the
-// hidden file of that target beside it.
+bool PlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+template <typename Number> bool ReadNumber(const std::string& text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// Whether a step is one a run takes: its target a report or a result, its hidden file
+// one of that target's beside it.
 bool StepOfOutputs(const QEL_PendingStep& step) {
-    const std::filesystem::path target(step.target);
-    const std::string name = target.filename().string();
-    if (!name.ends_with(kReportSuffix) && !name.ends_with(kResultSuffix)) {
+    if (!step.folder.starts_with('/') || !PlainName(step.target) ||
+        (!step.target.ends_with(kReportSuffix) && !step.target.ends_with(kResultSuffix))) {
         return false;
     }
-    if (step.temporary.empty()) {
-        return true;
-    }
-    const std::filesystem::path temporary(step.temporary);
-    const std::string hidden = temporary.filename().string();
-    const auto ordner = [](const std::filesystem::path& p) {
-        return p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+    return step.temporary.empty() ||
+           (PlainName(step.temporary) && step.temporary.starts_with("." + step.target + ".") &&
+            QEL_TemporaryOutputProcess(step.temporary) > 0);
+}
+
+// Whether the steps are those of one pair: one report and one result at most, a file in
+// the record's own folder among them.
+bool StepsOfOnePair(const std::vector<QEL_PendingStep>& steps, const QEL_FolderId& own) {
+    const auto count = [&steps](std::string_view suffix) {
+        return std::count_if(steps.begin(), steps.end(), [suffix](const QEL_PendingStep& step) {
+            return step.target.ends_with(suffix);
+        });
     };
-    return ordner(temporary) == ordner(target) && hidden.starts_with("." + name + ".") &&
-           QEL_TemporaryOutputProcess(hidden) > 0;
+    const bool here = std::any_of(steps.begin(), steps.end(), [&own](const QEL_PendingStep& step) {
+        return step.folderId == own;
+    });
+    return !steps.empty() && here && count(kReportSuffix) <= 1 && count(kResultSuffix) <= 1;
+}
+
+// The steps of the record's bytes; empty when they are none a run of ours writes into
+// the folder `own`.
+std::vector<QEL_PendingStep> Steps(const std::string& bytes, const QEL_FolderId& own) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t end = bytes.find('\0'); end != std::string::npos;
+         start = end + 1, end = bytes.find('\0', start)) {
+        fields.push_back(bytes.substr(start, end - start));
+    }
+    if (start != bytes.size() || fields.empty() || fields.front() != kHeader) {
+        return {};
+    }
+    std::vector<QEL_PendingStep> steps;
+    for (std::size_t i = 1; i < fields.size();) {
+        const bool rename = fields[i] == kRename;
+        const std::size_t width = rename ? 6 : 5;
+        if ((!rename && fields[i] != kRemove) || i + width > fields.size()) {
+            return {};
+        }
+        QEL_PendingStep step;
+        step.folder = fields[i + 1];
+        if (!ReadNumber(fields[i + 2], step.folderId.device) ||
+            !ReadNumber(fields[i + 3], step.folderId.inode)) {
+            return {};
+        }
+        step.temporary = rename ? fields[i + 4] : std::string();
+        step.target = fields[i + width - 1];
+        if (!StepOfOutputs(step)) {
+            return {};
+        }
+        steps.push_back(std::move(step));
+        i += width;
+    }
+    return StepsOfOnePair(steps, own) ? steps : std::vector<QEL_PendingStep>();
+}
+
+// The folders of the steps, each once, in the order of the steps.
+std::vector<QEL_FolderId> FoldersOf(const std::vector<QEL_PendingStep>& steps) {
+    std::vector<QEL_FolderId> folders;
+    for (const QEL_PendingStep& step : steps) {
+        if (std::find(folders.begin(), folders.end(), step.folderId) == folders.end()) {
+            folders.push_back(step.folderId);
+        }
+    }
+    return folders;
+}
+
+bool OwnEntry(const struct stat& info) {
+    return info.st_uid == geteuid();
+}
+
+// Removes this user's record from the folder: only a regular file of this user under
+// the name (another's entry is not this run's to remove).
+void RemoveOwnRecord(int folderFd) {
+    struct stat info {};
+    const std::string name = QEL_PendingRecordName();
+    if (fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+        OwnEntry(info)) {
+        unlinkat(folderFd, name.c_str(), 0);
+    }
+}
+
+void CarryOut(const QEL_FolderLocks& locks, const std::vector<QEL_PendingStep>& steps) {
+    for (const QEL_PendingStep& step : steps) {
+        const int fd = locks.Find(step.folderId)->Fd();
+        struct stat info {};
+        if (step.temporary.empty()) {
+            unlinkat(fd, step.target.c_str(), 0);
+        } else if (fstatat(fd, step.temporary.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                   S_ISREG(info.st_mode) && OwnEntry(info)) {
+            renameat(fd, step.temporary.c_str(), fd, step.target.c_str());
+        }
+    }
+}
+
+// The reason a record could not be written into the folder, naming the entry that
+// stands in its way.
+std::string RecordProblem(const QEL_OpenFolder& folder, int error) {
+    const QEL_PendingRecordBlocker blocker = QEL_FindPendingRecordBlocker(folder);
+    std::string text = "im Ordner " + folder.Path() + " kann der Datensatz " +
+                       QEL_PendingRecordName() + " nicht angelegt werden (" +
+                       QEL_SystemReason(error) + ")";
+    if (!blocker.entry.empty()) {
+        text += ": " + blocker.entry + (blocker.folder ? " ist ein Ordner" : " ist ein Eintrag");
+        if (blocker.owner != geteuid()) {
+            text += " des Benutzers " + std::to_string(blocker.owner);
+        }
+        text += ", den der Datensatz nicht ersetzen kann";
+    }
+    return text;
 }
 
 } // namespace
 
-bool QEL_WritePendingRecord(const std::vector<std::string>& folders,
-                            const std::vector<QEL_PendingStep>& steps) {
-    std::string bytes;
-    for (const QEL_PendingStep& step : steps) {
-        bytes += step.temporary.empty() ? Field(kRemove) : Field(kRename) + Field(step.temporary);
-        bytes += Field(step.target);
-    }
+std::string QEL_PendingRecordName() {
+    return std::string(kRecordPrefix) + std::to_string(geteuid());
+}
+
+bool QEL_WritePendingRecord(const QEL_FolderLocks& locks, const std::vector<QEL_PendingStep>& steps,
+                            std::string& error) {
+    const std::string bytes = Bytes(steps);
+    const std::vector<QEL_FolderId> folders = FoldersOf(steps);
     for (std::size_t i = 0; i < folders.size(); ++i) {
+        const QEL_OpenFolder* folder = locks.Find(folders[i]);
         // Whole or not at all under its name: a record cut short would name a half step.
         QEL_TemporaryOutput record;
-        if (!record.Create(RecordIn(folders[i])) || !record.Write(bytes) || !record.Name() ||
-            !record.Rename()) {
-            const int failure = errno;
-            QEL_RemovePendingRecord({folders.begin(), folders.begin() + static_cast<long>(i)});
-            errno = failure;
+        if (folder == nullptr || !record.Create(*folder, QEL_PendingRecordName()) ||
+            !record.Write(bytes) || !record.Name() || !record.Rename()) {
+            const int failure = folder == nullptr ? ENOLCK : errno;
+            error = folder == nullptr ? QEL_SystemReason(failure) : RecordProblem(*folder, failure);
+            for (std::size_t j = 0; j < i; ++j) {
+                RemoveOwnRecord(locks.Find(folders[j])->Fd());
+            }
             return false;
+        }
+        if (i + 1 < folders.size()) {
+            QEL_TestStop("BETWEEN_RECORDS");
         }
     }
     return true;
 }
 
-void QEL_RemovePendingRecord(const std::vector<std::string>& folders) {
-    for (const std::string& folder : folders) {
-        unlink(RecordIn(folder).c_str());
-    }
-}
-
-std::vector<QEL_PendingStep> QEL_ReadPendingRecord(const std::string& folder) {
-    const std::optional<std::string> text = OwnRecord(folder);
-    if (!text) {
-        return {};
-    }
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t end = text->find('\0'); end != std::string::npos;
-         start = end + 1, end = text->find('\0', start)) {
-        fields.push_back(text->substr(start, end - start));
-    }
-    std::vector<QEL_PendingStep> steps;
-    for (std::size_t i = 0; i < fields.size();) {
-        const bool rename = fields[i] == kRename;
-        const std::size_t width = rename ? 3 : 2;
-        if ((!rename && fields[i] != kRemove) || i + width > fields.size()) {
-            return {};
+void QEL_RemovePendingRecord(const QEL_FolderLocks& locks,
+                             const std::vector<QEL_PendingStep>& steps) {
+    for (const QEL_FolderId& id : FoldersOf(steps)) {
+        if (const QEL_OpenFolder* folder = locks.Find(id)) {
+            RemoveOwnRecord(folder->Fd());
         }
-        const QEL_PendingStep step = rename ? QEL_PendingStep{fields[i + 1], fields[i + 2]}
-                                            : QEL_PendingStep{std::string(), fields[i + 1]};
-        if (!StepOfOutputs(step)) {
-            return {};
-        }
-        steps.push_back(step);
-        i += width;
     }
-    return steps;
 }
 
-std::vector<std::string> QEL_PendingFolders(const std::vector<QEL_PendingStep>& steps) {
-    std::vector<std::string> folders;
-    for (const QEL_PendingStep& step : steps) {
-        folders.push_back(FolderOf(step.target));
-    }
-    return folders;
+std::vector<QEL_PendingStep> QEL_ReadPendingRecord(const QEL_OpenFolder& folder) {
+    const std::optional<std::string> bytes = OwnRecordBytes(folder.Fd());
+    return bytes ? Steps(*bytes, folder.Id()) : std::vector<QEL_PendingStep>();
 }
 
-void QEL_CompletePendingRecord(const std::string& folder) {
-    const std::vector<QEL_PendingStep> steps = QEL_ReadPendingRecord(folder);
-    std::vector<std::string> folders = QEL_PendingFolders(steps);
+void QEL_CompletePendingRecord(const QEL_FolderLocks& locks, const QEL_OpenFolder& folder) {
+    // Read once: what is checked is what is followed.
+    const std::optional<std::string> bytes = OwnRecordBytes(folder.Fd());
+    const std::vector<QEL_PendingStep> steps =
+        bytes ? Steps(*bytes, folder.Id()) : std::vector<QEL_PendingStep>();
     // The run wrote the same record into every folder of its steps and removes them all
     // only when its steps are done: a record without its twins is of steps done (or never
-    // begun) and goes without a step.
-    const std::optional<std::string> text = OwnRecord(folder);
-    const bool whole = !steps.empty() && std::all_of(folders.begin(), folders.end(),
-                                                     [&text](const std::string& other) {
-                                                         return OwnRecord(other) == text;
-                                                     });
+    // begun) and goes without a step. A folder without a record is no twin.
+    const std::vector<QEL_FolderId> folders = FoldersOf(steps);
+    const bool whole =
+        !steps.empty() && std::all_of(folders.begin(), folders.end(), [&](const QEL_FolderId& id) {
+            const QEL_OpenFolder* held = locks.Find(id);
+            return held != nullptr && (id == folder.Id() || OwnRecordBytes(held->Fd()) == bytes);
+        });
     if (whole) {
-        for (const QEL_PendingStep& step : steps) {
-            struct stat info {};
-            if (step.temporary.empty()) {
-                unlink(step.target.c_str());
-            } else if (lstat(step.temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-                std::rename(step.temporary.c_str(), step.target.c_str());
-            }
-        }
-    } else {
-        folders.clear();
+        CarryOut(locks, steps);
+        QEL_RemovePendingRecord(locks, steps);
     }
-    // Only this user's records: another's is not this run's to follow or remove.
-    if (text) {
-        folders.push_back(folder);
+    RemoveOwnRecord(folder.Fd());
+}
+
+QEL_PendingRecordBlocker QEL_FindPendingRecordBlocker(const QEL_OpenFolder& folder) {
+    QEL_PendingRecordBlocker blocker;
+    const std::string name = QEL_PendingRecordName();
+    struct stat entry {};
+    struct stat self {};
+    if (fstatat(folder.Fd(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 ||
+        fstat(folder.Fd(), &self) != 0) {
+        return blocker;
     }
-    QEL_RemovePendingRecord(folders);
+    // A record is renamed over what stands there: a folder never gives way, and in a
+    // folder with the sticky bit another's entry gives way only to the folder's owner
+    // and the superuser.
+    const bool stuck = (self.st_mode & S_ISVTX) != 0 && !OwnEntry(entry) &&
+                       self.st_uid != geteuid() && geteuid() != 0;
+    if (S_ISDIR(entry.st_mode) || stuck) {
+        blocker.entry = folder.PathOf(name);
+        blocker.owner = entry.st_uid;
+        blocker.folder = S_ISDIR(entry.st_mode);
+    }
+    return blocker;
 }

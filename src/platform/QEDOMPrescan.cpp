@@ -12,7 +12,8 @@ bool IsBlank(char c) {
 }
 
 // Reads start tags in one pass. Comments, processing instructions, CDATA sections,
-// declarations and end tags are passed over; attribute values may hold '>' and '<'.
+// declarations and end tags are passed over (comments and processing instructions
+// counted with the elements); attribute values may hold '>' and '<'.
 class Scanner {
 public:
     explicit Scanner(std::string_view text) : m_text(text) {}
@@ -28,11 +29,16 @@ public:
             std::string name;
             std::size_t count = 0;
             bool node = true;
+            std::size_t level = depth;
             if (StartsWith("!--")) {
                 Past("-->");
             } else if (StartsWith("![CDATA[")) {
+                // Text, however it is written: no node of the count.
                 Past("]]>");
+                node = false;
             } else if (StartsWith("?")) {
+                // The XML declaration is no processing instruction.
+                node = tag != DeclarationAt();
                 Past("?>");
             } else if (StartsWith("!")) {
                 PastDeclaration();
@@ -43,7 +49,9 @@ public:
                 depth -= depth > 0 ? 1 : 0;
             } else {
                 count = CountAttributes(name);
-                // An empty element (<a/>) opens no level.
+                // The element lies one level below its parent; an empty one (<a/>) opens
+                // no level for what follows it.
+                level = depth + 1;
                 depth += StartsWith("/") ? 0 : 1;
             }
             elements += node ? 1 : 0;
@@ -54,7 +62,7 @@ public:
                 found.over = QEDOMOverLimit::Elements;
             } else if (attributes > limits.attributes) {
                 found.over = QEDOMOverLimit::Attributes;
-            } else if (depth > limits.depth) {
+            } else if (level > limits.depth) {
                 found.over = QEDOMOverLimit::Depth;
             } else {
                 continue;
@@ -67,6 +75,19 @@ public:
     }
 
 private:
+    // Where the XML declaration ("<?xml" and a blank) would stand: at the very start, or
+    // after the byte order mark of UTF-8.
+    std::size_t DeclarationAt() const {
+        constexpr std::string_view kBom = "\xEF\xBB\xBF";
+        constexpr std::string_view kDeclaration = "<?xml";
+        const std::size_t at = m_text.starts_with(kBom) ? kBom.size() : 0;
+        const std::string_view rest = m_text.substr(at);
+        return rest.starts_with(kDeclaration) && rest.size() > kDeclaration.size() &&
+                       IsBlank(rest[kDeclaration.size()])
+                   ? at
+                   : std::string_view::npos;
+    }
+
     bool AtEnd() const { return m_pos >= m_text.size(); }
 
     bool StartsWith(std::string_view s) const { return m_text.substr(m_pos, s.size()) == s; }

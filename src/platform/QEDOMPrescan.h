@@ -13,16 +13,17 @@
 // Most attributes one element may carry; the input's elements have a few dozen. With
 // more the parser slows down far beyond what the document's size explains.
 inline constexpr std::size_t QEDOM_MAX_ATTRIBUTES = 256;
-// Most elements a document may hold, comments, processing instructions and CDATA
-// sections counted with them (each is a node of its own); a wall's input has a few dozen
-// to a few hundred.
+// Most elements a document may hold, comments and processing instructions counted with
+// them (each is a node of its own; the XML declaration is none, and CDATA sections are
+// text); a wall's input has a few dozen to a few hundred.
 inline constexpr std::size_t QEDOM_MAX_ELEMENTS = 20000;
 // Most attributes a document may hold in all; a wall's input has a few hundred to a few
 // thousand.
 inline constexpr std::size_t QEDOM_MAX_ATTRIBUTES_IN_ALL = 200000;
 
-// Most levels elements may be nested, the root counted as the first; a wall's input has
-// six. The XML parser refuses deeper documents in words of its own.
+// Most levels elements may be nested, the root counted as the first and an empty
+// element at the level below its parent; a wall's input has six. The XML parser refuses
+// deeper documents in words of its own.
 inline constexpr std::size_t QEDOM_MAX_DEPTH = 256;
 
 struct QEDOMPrescanLimits {

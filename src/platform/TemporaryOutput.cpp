@@ -1,13 +1,11 @@
 #include "platform/TemporaryOutput.h"
 
 #include "platform/AbortCleanup.h"
-#include "platform/Kernel.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <random>
 #include <sys/file.h>
 #include <unistd.h>
@@ -20,24 +18,19 @@ constexpr mode_t kFileMode = 0666; // less the process's umask, as for any new f
 constexpr std::string_view kSuffix = ".tmp";
 constexpr std::size_t kRandomDigits = 16;
 
-std::string FolderOf(const std::string& fileName) {
-    const std::filesystem::path parent = std::filesystem::path(fileName).parent_path();
-    return parent.empty() ? std::string(".") : parent.string();
-}
-
-// A hidden name beside the target that no file is likely to have, with the process's id.
-std::string TemporaryName(const std::string& fileName) {
+// A hidden name for the target's file that no file is likely to have, with the
+// process's id.
+std::string HiddenNameFor(const std::string& name) {
     static std::mt19937_64 random{std::random_device{}()};
-    const std::string base = std::filesystem::path(fileName).filename().string();
     char suffix[48];
     std::snprintf(suffix, sizeof suffix, ".%ld-%016llx", static_cast<long>(getpid()),
                   static_cast<unsigned long long>(random()));
-    return (std::filesystem::path(FolderOf(fileName)) / ("." + base + suffix + ".tmp")).string();
+    return "." + name + suffix + ".tmp";
 }
 
-// A new file without a name in the target's folder, where the file system makes such
-// files; -1 with errno set otherwise.
-int CreateUnnamed(const std::string& fileName) {
+// A new file without a name in the folder, where the file system makes such files; -1
+// with errno set otherwise.
+int CreateUnnamed(const QEL_OpenFolder& folder) {
 #ifdef O_TMPFILE
     // Such a file gets its name through its entry in /proc (Name).
     static const bool benennbar = access("/proc/self/fd", X_OK) == 0;
@@ -45,7 +38,7 @@ int CreateUnnamed(const std::string& fileName) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    return open(FolderOf(fileName).c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, kFileMode);
+    return openat(folder.Fd(), ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, kFileMode);
 #else
     errno = EOPNOTSUPP;
     return -1;
@@ -60,20 +53,21 @@ bool NoUnnamedFiles(int error) {
 
 // A new file of a name no one else has, beside the target; -1 with errno set when none
 // can be made. Made and noted for a stop at one go: a stop in between would leave it.
-int CreateBeside(const std::string& fileName, std::string& temporary) {
+int CreateBeside(const QEL_OpenFolder& folder, const std::string& name, std::string& hidden) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temporary = TemporaryName(fileName);
+        hidden = HiddenNameFor(name);
         const QEL_AbortDeferred deferred;
-        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+        const int fd =
+            openat(folder.Fd(), hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
         if (fd >= 0) {
-            QEL_SetAbortPath(QEL_AbortPath::TemporaryOutput, temporary);
+            QEL_SetAbortPath(QEL_AbortPath::TemporaryOutput, folder.PathOf(hidden));
             return fd;
         }
         if (errno != EEXIST) {
             break;
         }
     }
-    temporary.clear();
+    hidden.clear();
     return -1;
 }
 
@@ -98,27 +92,55 @@ QEL_TemporaryOutput::~QEL_TemporaryOutput() {
 }
 
 QEL_TemporaryOutput::QEL_TemporaryOutput(QEL_TemporaryOutput&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_target(std::move(other.m_target)),
-      m_temporary(std::exchange(other.m_temporary, std::string())) {}
+    : m_fd(std::exchange(other.m_fd, -1)), m_folder(std::move(other.m_folder)),
+      m_name(std::move(other.m_name)), m_target(std::move(other.m_target)),
+      m_hidden(std::exchange(other.m_hidden, std::string())) {}
 
 QEL_TemporaryOutput& QEL_TemporaryOutput::operator=(QEL_TemporaryOutput&& other) noexcept {
     if (this != &other) {
         Discard();
         m_fd = std::exchange(other.m_fd, -1);
+        m_folder = std::move(other.m_folder);
+        m_name = std::move(other.m_name);
         m_target = std::move(other.m_target);
-        m_temporary = std::exchange(other.m_temporary, std::string());
+        m_hidden = std::exchange(other.m_hidden, std::string());
     }
     return *this;
 }
 
 bool QEL_TemporaryOutput::Create(const std::string& target) {
     Discard();
-    m_target = QEL_FullPath(target);
+    // The folder as the system resolves the name now: the file is made there and takes
+    // its name there, wherever the path leads later.
+    m_name = QEL_FileNameIn(target);
+    if (m_name.empty()) {
+        errno = EISDIR;
+        return false;
+    }
+    if (!m_folder.OpenFolderOf(target)) {
+        return false;
+    }
+    return CreateInFolder();
+}
+
+bool QEL_TemporaryOutput::Create(const QEL_OpenFolder& folder, const std::string& name) {
+    Discard();
+    m_name = name;
+    m_folder = folder;
+    if (!m_folder.IsOpen()) {
+        errno = EBADF;
+        return false;
+    }
+    return CreateInFolder();
+}
+
+bool QEL_TemporaryOutput::CreateInFolder() {
+    m_target = m_folder.PathOf(m_name);
     // Without a name where the file system allows: making it costs the file system less,
     // and a stop or a kill leaves nothing behind.
-    m_fd = CreateUnnamed(m_target);
+    m_fd = CreateUnnamed(m_folder);
     if (m_fd < 0 && NoUnnamedFiles(errno)) {
-        m_fd = CreateBeside(m_target, m_temporary);
+        m_fd = CreateBeside(m_folder, m_name, m_hidden);
     }
     if (m_fd < 0) {
         return false;
@@ -143,17 +165,17 @@ bool QEL_TemporaryOutput::Write(std::string_view bytes) {
 }
 
 bool QEL_TemporaryOutput::Name() {
-    if (!m_temporary.empty()) {
+    if (!m_hidden.empty()) {
         return true;
     }
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const std::string name = TemporaryName(m_target);
+        const std::string name = HiddenNameFor(m_name);
         // Named and noted at one go: a stop in between would leave it behind.
         const QEL_AbortDeferred deferred;
-        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            QEL_SetAbortPath(QEL_AbortPath::TemporaryOutput, name);
-            m_temporary = name;
+        if (linkat(AT_FDCWD, self.c_str(), m_folder.Fd(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            QEL_SetAbortPath(QEL_AbortPath::TemporaryOutput, m_folder.PathOf(name));
+            m_hidden = name;
             return true;
         }
         if (errno != EEXIST) {
@@ -166,34 +188,35 @@ bool QEL_TemporaryOutput::Name() {
 bool QEL_TemporaryOutput::Rename() {
     // A file system that reports a failed write only when the file is closed is heard
     // before the file takes the target's place.
-    if (close(std::exchange(m_fd, -1)) != 0 || rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    if (close(std::exchange(m_fd, -1)) != 0 ||
+        renameat(m_folder.Fd(), m_hidden.c_str(), m_folder.Fd(), m_name.c_str()) != 0) {
         const int failure = errno;
         Discard();
         errno = failure;
         return false;
     }
-    QEL_ClearAbortPath(QEL_AbortPath::TemporaryOutput, m_temporary);
-    m_temporary.clear();
+    QEL_ClearAbortPath(QEL_AbortPath::TemporaryOutput, m_folder.PathOf(m_hidden));
+    m_hidden.clear();
     return true;
 }
 
 int QEL_TemporaryOutput::PlaceOpen() {
-    if (!Name() || rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    if (!Name() || renameat(m_folder.Fd(), m_hidden.c_str(), m_folder.Fd(), m_name.c_str()) != 0) {
         const int failure = errno;
         Discard();
         errno = failure;
         return -1;
     }
-    QEL_ClearAbortPath(QEL_AbortPath::TemporaryOutput, m_temporary);
-    m_temporary.clear();
+    QEL_ClearAbortPath(QEL_AbortPath::TemporaryOutput, m_folder.PathOf(m_hidden));
+    m_hidden.clear();
     return std::exchange(m_fd, -1);
 }
 
 void QEL_TemporaryOutput::Discard() {
-    if (!m_temporary.empty()) {
-        unlink(m_temporary.c_str());
-        QEL_ClearAbortPath(QEL_AbortPath::TemporaryOutput, m_temporary);
-        m_temporary.clear();
+    if (!m_hidden.empty()) {
+        unlinkat(m_folder.Fd(), m_hidden.c_str(), 0);
+        QEL_ClearAbortPath(QEL_AbortPath::TemporaryOutput, m_folder.PathOf(m_hidden));
+        m_hidden.clear();
     }
     if (m_fd >= 0) {
         close(std::exchange(m_fd, -1));

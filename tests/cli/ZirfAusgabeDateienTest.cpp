@@ -13,6 +13,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <libxml/parser.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -270,6 +273,56 @@ TEST_F(ZirfFiles, DocumentsBeyondTheLimitsAreRefusedAtOnceWithLittleMemory) {
         EXPECT_LT(ende.cpuSeconds, 5.0) << c.name;
         EXPECT_LT(ende.peakKiB, 256L * 1024L) << c.name;
         fs::remove(input);
+    }
+}
+
+// The nodes of a document that count against the limit, as the XML library itself reads
+// them: elements, comments and processing instructions (the XML declaration is none,
+// and a CDATA section is text).
+std::size_t CountedNodes(const std::string& text) {
+    const std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
+        xmlReadMemory(text.data(), static_cast<int>(text.size()), "d.xml", nullptr, 0), xmlFreeDoc);
+    std::size_t count = 0;
+    const std::function<void(xmlNodePtr)> walk = [&](xmlNodePtr node) {
+        for (; node != nullptr; node = node->next) {
+            count += node->type == XML_ELEMENT_NODE || node->type == XML_COMMENT_NODE ||
+                             node->type == XML_PI_NODE
+                         ? 1
+                         : 0;
+            walk(node->children);
+        }
+    };
+    walk(doc ? doc->children : nullptr);
+    return count;
+}
+
+// The example, with its XML declaration and comment, filled up with elements the run does
+// not know to as many nodes as a document may hold: it runs; one more is refused before
+// it is parsed.
+TEST_F(ZirfFiles, ADocumentOfAsManyElementsAsAllowedRunsAndOneMoreIsRefused) {
+    constexpr std::size_t kLimit = 20000;
+    const std::size_t own = CountedNodes(kDocument);
+    ASSERT_GT(own, 10U);
+    ASSERT_LT(own, kLimit);
+    fs::create_directories("tmp");
+    for (const std::size_t nodes : {kLimit, kLimit + 1}) {
+        SCOPED_TRACE(nodes);
+        std::string text = kDocument;
+        std::string fill;
+        for (std::size_t i = own; i < nodes; ++i) {
+            fill += "<polster/>\n";
+        }
+        text.replace(text.rfind("</zirf>"), 7, fill + "</zirf>");
+        ASSERT_EQ(CountedNodes(text), nodes);
+        ScratchFolder::Write("voll.xml", text);
+        const ZirfEnde ende = WaitZirf(
+            StartZirf({"-q", "voll.xml"}, {"TMPDIR=" + fs::absolute("tmp").string()}, "zirf.err"));
+        const std::string err = ScratchFolder::Read("zirf.err");
+        EXPECT_EQ(ende.status, nodes == kLimit ? 0 : 2) << err;
+        EXPECT_EQ(Contains(err, "hat mehr als 20000 Elemente"), nodes > kLimit) << err;
+        EXPECT_EQ(fs::exists("voll.result.xml"), nodes == kLimit);
+        fs::remove("voll.result.xml");
+        fs::remove("voll.rtf");
     }
 }
 

@@ -4,11 +4,13 @@
 // names of its report and its result leaves a record that the next call in the folder
 // completes; a call that waits says for whom; the hidden outputs left in a report's
 // folder of its own go.
+#include "../support/PendingRecord.h"
 #include "../support/ScratchFolder.h"
 #include "ZirfCall.h"
 #include "ZirfDokumente.h"
 #include "ZirfPaar.h"
 #include "ZirfProzess.h"
+#include "platform/PendingOutputs.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +253,41 @@ TEST_F(ZirfOrdnerSperre, AKillBetweenTheTwoNamesIsCompletedByTheNextCall) {
     }
 }
 
+// A call killed outright (SIGKILL) after it wrote its record into the report's folder and
+// before it wrote it into the result's: no name was taken, the record is not whole, and
+// the earlier pair stays as it was; the next call in either folder takes away the record
+// and the hidden files the killed call left.
+TEST_F(ZirfOrdnerSperre, AKillBeforeTheRecordIsWholeLeavesTheEarlierPair) {
+    const fs::path out = m_folder.path() / "aus";
+    const fs::path elsewhere = m_folder.path() / "berichte";
+    fs::create_directories(out);
+    fs::create_directories(elsewhere);
+    const fs::path input = Input("wand");
+    const fs::path next = Input("naechste", "naechste");
+    for (const fs::path& nextCallsFolder : {out, elsewhere}) {
+        SCOPED_TRACE(nextCallsFolder.filename().string());
+        ScratchFolder::Write(elsewhere / "wand.rtf", kAlterBericht);
+        ScratchFolder::Write(out / "wand.result.xml", kAltesErgebnis);
+        const pid_t pid = Start({"-q", "-o", out.string(), "--settings",
+                                 Settings((elsewhere / "wand").string()).string(), input.string()},
+                                "zirf.err", {"ZIRF_TEST_KILL_BETWEEN_RECORDS=1"});
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(WaitZirf(pid).signal, SIGKILL) << Err();
+        // Then one in the other folder: each folder's leftovers go with the call there.
+        const fs::path otherFolder = nextCallsFolder == out ? elsewhere : out;
+        for (const fs::path& folder : {nextCallsFolder, otherFolder}) {
+            const ZirfCall call = RunZirf("-q -o " + folder.string() + " " + next.string(),
+                                          "QELUSER= TMPDIR=" + m_tmp.string());
+            EXPECT_EQ(call.status, 0) << call.err;
+            EXPECT_EQ(PaarIn(elsewhere, "wand", {"neu"}).bericht, "alt");
+            EXPECT_EQ(PaarIn(out, "wand", {"neu"}).ergebnis, "alt");
+            EXPECT_EQ(HiddenNames(folder), std::vector<std::string>());
+            fs::remove(folder / "naechste.rtf");
+            fs::remove(folder / "naechste.result.xml");
+        }
+    }
+}
+
 // A record of pending names that no run of ours wrote (steps naming other files than a
 // report or result and its hidden file beside it, or a record without its twin in the
 // other folder it names) is not followed: the files it names stay, and it goes.
@@ -262,23 +299,24 @@ TEST_F(ZirfOrdnerSperre, ARecordNoRunWroteIsNotFollowed) {
     ScratchFolder::Write(fremd / "wichtig.txt", "bleibt");
     ScratchFolder::Write(fremd / "wand.rtf", "bleibt");
     ScratchFolder::Write(fremd / "neu.txt", "neu");
-    const std::string z(1, '\0');
+    ScratchFolder::Write(out / "wand.result.xml", "bleibt");
     const std::string records[] = {
-        "R" + z + (fremd / "wichtig.txt").string() + z,
-        "P" + z + (fremd / "neu.txt").string() + z + (fremd / "wichtig.txt").string() + z,
+        SatzBytes({{out, "", "wand.rtf"}, {fremd, "", "wichtig.txt"}}),
+        SatzBytes({{out, "", "wand.rtf"}, {fremd, "neu.txt", "wichtig.txt"}}),
         // A report elsewhere, without the record there that the run would have written.
-        "R" + z + (fremd / "wand.rtf").string() + z,
+        SatzBytes({{out, "", "wand.result.xml"}, {fremd, "", "wand.rtf"}}),
     };
     const fs::path next = Input("naechste", "naechste");
     for (const std::string& record : records) {
-        ScratchFolder::Write(out / ".zirf-pending", record);
+        ScratchFolder::Write(out / QEL_PendingRecordName(), record);
         const ZirfCall call = RunZirf("-q -o " + out.string() + " " + next.string(),
                                       "QELUSER= TMPDIR=" + m_tmp.string());
         EXPECT_EQ(call.status, 0) << call.err;
         EXPECT_EQ(ScratchFolder::Read(fremd / "wichtig.txt"), "bleibt");
         EXPECT_EQ(ScratchFolder::Read(fremd / "wand.rtf"), "bleibt");
         EXPECT_EQ(ScratchFolder::Read(fremd / "neu.txt"), "neu");
-        EXPECT_FALSE(fs::exists(out / ".zirf-pending"));
+        EXPECT_EQ(ScratchFolder::Read(out / "wand.result.xml"), "bleibt");
+        EXPECT_FALSE(fs::exists(out / QEL_PendingRecordName()));
     }
 }
 

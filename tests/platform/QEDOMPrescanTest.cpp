@@ -73,10 +73,16 @@ TEST(QEDOMPrescan, CountsTheNodesAndAttributesOfTheWholeDocument) {
     } cases[] = {
         {"<r><a/><b/></r>", QEDOMOverLimit::None, 0},
         {"<r>\n<a/>\n<b/>\n<c/></r>", QEDOMOverLimit::Elements, 4},
-        // Comments, processing instructions and CDATA sections are nodes too; end tags
-        // and declarations are not.
-        {"<r><!--x-->\n<?p x?><![CDATA[y]]></r>", QEDOMOverLimit::Elements, 2},
+        // Comments and processing instructions are nodes too; end tags, declarations, the
+        // XML declaration (after a byte order mark too) and CDATA sections (text) are not.
+        {"<r><!--x-->\n<?p x?><s/></r>", QEDOMOverLimit::Elements, 2},
         {"<!DOCTYPE r><r></r><s></s><t></t>", QEDOMOverLimit::None, 0},
+        {"<?xml version='1.0'?>\n<r><![CDATA[y]]><a/><![CDATA[<z/>]]><b/></r>",
+         QEDOMOverLimit::None, 0},
+        {"\xEF\xBB\xBF<?xml version='1.0'?><r><a/><b/></r>", QEDOMOverLimit::None, 0},
+        {"<?xml version='1.0'?><?xml-stylesheet href='s'?>\n<r><a/><b/></r>",
+         QEDOMOverLimit::Elements, 2},
+        {"<r/><?xml version='1.0'?><a/><b/>", QEDOMOverLimit::Elements, 1},
         {"<r x='1' y='2'/>\n<s u='1' v='2' w='3' z='4'/>", QEDOMOverLimit::Attributes, 2},
         {"<r p='' q='' s='' t='' u=''/>", QEDOMOverLimit::AttributesOfElement, 1},
     };
@@ -87,19 +93,22 @@ TEST(QEDOMPrescan, CountsTheNodesAndAttributesOfTheWholeDocument) {
     }
 }
 
-TEST(QEDOMPrescan, AsManyElementsAndAttributesAsAllowedParseAndOneMoreIsRefused) {
-    const auto document = [](std::size_t elements, std::size_t attributesEach) {
-        std::string attributes;
-        for (std::size_t i = 0; i < attributesEach; ++i) {
-            attributes += " a" + std::to_string(i) + "=\"1\"";
-        }
-        std::string text = "<zirf>";
-        for (std::size_t i = 1; i < elements; ++i) {
-            text += "<u" + attributes + "/>";
+// Each limit of a document at its value parses, one past it is refused. The documents
+// carry what the count passes over (the XML declaration, a CDATA section) and what it
+// counts with the elements (a comment).
+TEST(QEDOMPrescan, EachLimitAtItsValueParsesAndOnePastItIsRefused) {
+    // `nodes` nodes (the root, a comment and empty elements) with `attributes` attributes
+    // spread over the elements, one line after the declaration.
+    const auto document = [](std::size_t nodes, std::size_t attributes) {
+        const std::size_t elements = nodes - 2;
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zirf><!-- Kommentar -->"
+                           "<![CDATA[<kein/><Element/>]]>";
+        for (std::size_t i = 0; i < elements; ++i) {
+            const std::size_t share = attributes / elements + (i < attributes % elements ? 1 : 0);
+            text += "<u" + Attributes(share) + "/>";
         }
         return text + "</zirf>";
     };
-    constexpr std::size_t kJe = 20; // attributes of an element
     const struct {
         std::string text;
         bool parses;
@@ -107,10 +116,13 @@ TEST(QEDOMPrescan, AsManyElementsAndAttributesAsAllowedParseAndOneMoreIsRefused)
     } cases[] = {
         {document(QEDOM_MAX_ELEMENTS, 0), true, ""},
         {document(QEDOM_MAX_ELEMENTS + 1, 0), false,
-         "XML-Datei 'd.xml' hat mehr als 20000 Elemente (Zeile 1)"},
-        {document(QEDOM_MAX_ATTRIBUTES_IN_ALL / kJe + 1, kJe), true, ""},
-        {document(QEDOM_MAX_ATTRIBUTES_IN_ALL / kJe + 2, kJe), false,
-         "XML-Datei 'd.xml' hat mehr als 200000 Attribute (Zeile 1)"},
+         "XML-Datei 'd.xml' hat mehr als 20000 Elemente (Zeile 2)"},
+        {document(QEDOM_MAX_ELEMENTS, QEDOM_MAX_ATTRIBUTES_IN_ALL), true, ""},
+        {document(QEDOM_MAX_ELEMENTS, QEDOM_MAX_ATTRIBUTES_IN_ALL + 1), false,
+         "XML-Datei 'd.xml' hat mehr als 200000 Attribute (Zeile 2)"},
+        {document(3, QEDOM_MAX_ATTRIBUTES), true, ""},
+        {document(3, QEDOM_MAX_ATTRIBUTES + 1), false,
+         "Fehler in XML-Datei 'd.xml', Zeile 2: Element 'u' hat mehr als 256 Attribute"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -122,36 +134,38 @@ TEST(QEDOMPrescan, AsManyElementsAndAttributesAsAllowedParseAndOneMoreIsRefused)
 }
 
 TEST(QEDOMPrescan, ElementsNestedDeeperThanAllowedAreRefusedInOurWords) {
-    // One element a line, the deepest on the last line of the start tags; empty elements
-    // and the ends of elements open no level.
-    const auto nested = [](std::size_t levels) {
-        std::string text;
-        for (std::size_t i = 0; i < levels; ++i) {
-            text += "<e><leer/>\n";
+    // One level a line, the root on the first, the deepest element on the line of its
+    // level; each level holds an empty element before the next one, which opens no level.
+    const auto nested = [](std::size_t levels, const std::string& deepest) {
+        std::string text = "<e>\n";
+        for (std::size_t i = 2; i < levels; ++i) {
+            text += "<leer/><e>\n";
         }
-        for (std::size_t i = 0; i < levels; ++i) {
+        text += deepest + "\n";
+        for (std::size_t i = 1; i < levels; ++i) {
             text += "</e>";
         }
         return text;
     };
+    const std::string over =
+        "XML-Datei 'd.xml' hat Elemente in mehr als 256 Ebenen ineinander (Zeile 257)";
     const struct {
         std::size_t levels;
+        std::string deepest;
         bool parses;
         std::string says;
     } cases[] = {
-        {QEDOM_MAX_DEPTH, true, ""},
-        {QEDOM_MAX_DEPTH + 1, false,
-         "XML-Datei 'd.xml' hat Elemente in mehr als 256 Ebenen ineinander (Zeile 257)"},
-        {QEDOM_MAX_DEPTH + 2, false,
-         "XML-Datei 'd.xml' hat Elemente in mehr als 256 Ebenen ineinander (Zeile 257)"},
-        {4 * QEDOM_MAX_DEPTH, false,
-         "XML-Datei 'd.xml' hat Elemente in mehr als 256 Ebenen ineinander (Zeile 257)"},
+        {QEDOM_MAX_DEPTH, "<leer/>", true, ""},
+        {QEDOM_MAX_DEPTH, "<e>x</e>", true, ""},
+        {QEDOM_MAX_DEPTH + 1, "<leer/>", false, over},
+        {QEDOM_MAX_DEPTH + 1, "<e>x</e>", false, over},
+        {4 * QEDOM_MAX_DEPTH, "<leer/>", false, over},
     };
     for (const auto& c : cases) {
         std::string error;
-        const QEDOM_HANDLE doc = QEDOM_ParseDocument(nested(c.levels), "d.xml", error);
-        EXPECT_EQ(doc != 0, c.parses) << c.levels << ": " << error;
-        EXPECT_EQ(error, c.says) << c.levels;
+        const QEDOM_HANDLE doc = QEDOM_ParseDocument(nested(c.levels, c.deepest), "d.xml", error);
+        EXPECT_EQ(doc != 0, c.parses) << c.levels << c.deepest << ": " << error;
+        EXPECT_EQ(error, c.says) << c.levels << c.deepest;
         EXPECT_EQ(error.find("XML_PARSE_HUGE"), std::string::npos);
         QEDOM_FreeDocument(doc);
     }

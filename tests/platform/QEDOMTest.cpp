@@ -308,14 +308,21 @@ TEST(QEDOM, LoadErrorsNameTheFileLineAndColumn) {
     EXPECT_NE(error.find(empty), std::string::npos) << error;
 }
 
-TEST(QEDOM, RefusesDocumentsAboveTheSizeLimit) {
+TEST(QEDOM, ReadsADocumentOfTheSizeLimitAndRefusesOneByteMore) {
     TempDir dir;
-    const std::string big = dir.File("big.xml");
-    std::ofstream(big) << "<a/>";
-    std::filesystem::resize_file(big, QEDOM_MAX_DOCUMENT_BYTES + 1);
-    std::string error;
-    EXPECT_EQ(QEDOM_LoadDocument(big, error), 0);
-    EXPECT_NE(error.find("MiB"), std::string::npos) << error;
+    for (const std::size_t size : {QEDOM_MAX_DOCUMENT_BYTES, QEDOM_MAX_DOCUMENT_BYTES + 1}) {
+        // An element whose text is blanks, as long as the size asks.
+        std::string text = "<a>";
+        text.append(size - text.size() - 4, ' ');
+        text += "</a>";
+        const std::string file = dir.Write("gross.xml", text);
+        std::string error;
+        const QEDOM_HANDLE doc = QEDOM_LoadDocument(file, error);
+        EXPECT_EQ(doc != 0, size == QEDOM_MAX_DOCUMENT_BYTES) << size << ": " << error;
+        EXPECT_EQ(error.ends_with("ist größer als 8 MiB"), size > QEDOM_MAX_DOCUMENT_BYTES)
+            << error;
+        QEDOM_FreeDocument(doc);
+    }
 }
 
 // No entity is expanded and nothing outside the document is read.

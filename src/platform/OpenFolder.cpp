@@ -1,0 +1,101 @@
+#include "platform/OpenFolder.h"
+
+#include "platform/Kernel.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// The folder's path as the system holds it for the open descriptor; "" when the system
+// does not tell (no /proc).
+std::string PathOfDescriptor(int fd) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink(self.c_str(), buffer, sizeof buffer);
+    return n > 0 && n < static_cast<ssize_t>(sizeof buffer) && buffer[0] == '/'
+               ? std::string(buffer, static_cast<std::size_t>(n))
+               : std::string();
+}
+
+} // namespace
+
+QEL_OpenFolder::~QEL_OpenFolder() {
+    Close();
+}
+
+QEL_OpenFolder::QEL_OpenFolder(const QEL_OpenFolder& other)
+    : m_fd(other.m_fd >= 0 ? fcntl(other.m_fd, F_DUPFD_CLOEXEC, 0) : -1), m_id(other.m_id),
+      m_path(other.m_path) {}
+
+QEL_OpenFolder& QEL_OpenFolder::operator=(const QEL_OpenFolder& other) {
+    if (this != &other) {
+        QEL_OpenFolder copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+QEL_OpenFolder::QEL_OpenFolder(QEL_OpenFolder&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_id(other.m_id), m_path(std::move(other.m_path)) {}
+
+QEL_OpenFolder& QEL_OpenFolder::operator=(QEL_OpenFolder&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_id = other.m_id;
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+bool QEL_OpenFolder::Open(const std::string& path) {
+    Close();
+    const int fd = open(path.empty() ? "." : path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        const int failure = errno;
+        if (fd >= 0) {
+            close(fd);
+        }
+        errno = failure;
+        return false;
+    }
+    m_fd = fd;
+    m_id = {info.st_dev, info.st_ino};
+    m_path = PathOfDescriptor(fd);
+    if (m_path.empty()) {
+        m_path = QEL_FullPath(path);
+    }
+    return true;
+}
+
+bool QEL_OpenFolder::OpenFolderOf(const std::string& fileName) {
+    const std::string::size_type slash = fileName.find_last_of('/');
+    if (slash == std::string::npos) {
+        return Open(".");
+    }
+    return Open(slash == 0 ? std::string("/") : fileName.substr(0, slash));
+}
+
+std::string QEL_OpenFolder::PathOf(const std::string& name) const {
+    return m_path.ends_with('/') ? m_path + name : m_path + "/" + name;
+}
+
+void QEL_OpenFolder::Close() {
+    if (m_fd >= 0) {
+        close(std::exchange(m_fd, -1));
+    }
+    m_id = {};
+    m_path.clear();
+}
+
+std::string QEL_FileNameIn(const std::string& fileName) {
+    const std::string::size_type slash = fileName.find_last_of('/');
+    const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    return name == "." || name == ".." ? std::string() : name;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <compare>
+#include <string>
+#include <sys/types.h>
+
+// What a folder is, however a path spells it: its device and inode.
+struct QEL_FolderId {
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    auto operator<=>(const QEL_FolderId&) const = default;
+};
+
+// A folder opened as the system resolves its path (a ".." after a link leads up from the
+// link's target). Every step on a file in it goes through the open folder (openat,
+// renameat, unlinkat relative to it), so that a name changed between two steps (a link
+// put in the place of a folder of the path) cannot send a later step elsewhere. Opened
+// for reaching files only: a folder that cannot be read opens too.
+class QEL_OpenFolder {
+public:
+    QEL_OpenFolder() = default;
+    ~QEL_OpenFolder();
+    QEL_OpenFolder(const QEL_OpenFolder& other);
+    QEL_OpenFolder& operator=(const QEL_OpenFolder& other);
+    QEL_OpenFolder(QEL_OpenFolder&& other) noexcept;
+    QEL_OpenFolder& operator=(QEL_OpenFolder&& other) noexcept;
+
+    // Opens the folder the path names (a relative one in the current folder); false with
+    // errno set when it cannot be opened or is no folder.
+    bool Open(const std::string& path);
+    // Opens the folder of a file's name: its path up to the last slash, the current
+    // folder without one. false with errno set.
+    bool OpenFolderOf(const std::string& fileName);
+
+    bool IsOpen() const { return m_fd >= 0; }
+    int Fd() const { return m_fd; }
+    const QEL_FolderId& Id() const { return m_id; }
+    // The folder's full path as the system resolved it.
+    const std::string& Path() const { return m_path; }
+    // The full path of a name in the folder.
+    std::string PathOf(const std::string& name) const;
+
+private:
+    void Close();
+
+    int m_fd = -1;
+    QEL_FolderId m_id;
+    std::string m_path;
+};
+
+// The last part of a file's name (after its last slash); "" when the name ends in a
+// slash, is "." or "..": a name that names a folder, not a file in one.
+std::string QEL_FileNameIn(const std::string& fileName);

@@ -1,0 +1,349 @@
+// An output folder shared with other users: another user's entries there neither stop a
+// call nor are followed or touched, whatever they are and whenever they change. A call
+// keeps its record of a pair on its way in place under a name of its user's own, opens
+// it once and never waits on it; another user who swaps the name between two looks of a
+// call removes or renames nothing of the call's user. An entry of another user under the
+// user's own record name that cannot be replaced is named before the run.
+#include "../support/PendingRecord.h"
+#include "../support/ScratchFolder.h"
+#include "ZirfAlsNutzer.h"
+#include "ZirfCall.h"
+#include "ZirfDokumente.h"
+#include "ZirfPaar.h"
+#include "ZirfProzess.h"
+#include "ZirfVerfolgt.h"
+#include "platform/HeldOutputs.h"
+#include "platform/OutputFile.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The user whose calls the tests make where they need one other than root, another user
+// beside them, and a group both belong to.
+constexpr gid_t kGruppe = 65532;
+const ZirfNutzer kOpfer{65534, 65534, {kGruppe}};
+constexpr uid_t kAnderer = 65533;
+
+class ZirfGeteilterOrdner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (geteuid() != 0) {
+            GTEST_SKIP() << "needs root to act as other users";
+        }
+        // Every user's calls may keep their folders of a run here.
+        ASSERT_EQ(chmod(m_tmp.c_str(), 01777), 0);
+    }
+    // Whether the user of the calls may run the program and reach the test's folder.
+    bool OpferErreichtAlles() const { return ZirfFuerNutzer(kOpfer, m_folder.path()); }
+    fs::path Input(const std::string& name, const std::string& marker) {
+        const fs::path input = m_folder.path() / "ein" / (name + ".xml");
+        fs::create_directories(input.parent_path());
+        ScratchFolder::Write(input, DocumentWithFragments(marker));
+        return input;
+    }
+    // A folder of the given mode, root's, of the given group.
+    fs::path Folder(const std::string& name, mode_t mode, gid_t group = 0) {
+        const fs::path folder = m_folder.path() / name;
+        fs::create_directories(folder);
+        EXPECT_EQ(chown(folder.c_str(), 0, group), 0);
+        EXPECT_EQ(chmod(folder.c_str(), mode), 0);
+        return folder;
+    }
+    std::string Err(const std::string& err) const {
+        return ScratchFolder::Read(m_folder.path() / err);
+    }
+
+    ScratchFolder m_folder{"geteilt"};
+    fs::path m_tmp = m_folder.path() / "tmp";
+    bool m_made = fs::create_directories(m_tmp);
+};
+
+// What another user may put under a name, given to that user.
+struct Eintrag {
+    const char* art;
+    std::function<void(const fs::path&)> anlegen;
+};
+
+const std::vector<Eintrag> kEintraege = {
+    {"file", [](const fs::path& p) { ScratchFolder::Write(p, "des anderen"); }},
+    {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+    {"link", [](const fs::path& p) { fs::create_symlink("/etc/passwd", p); }},
+    {"FIFO", [](const fs::path& p) { mkfifo(p.c_str(), 0644); }},
+};
+
+void Anlegen(const Eintrag& eintrag, const fs::path& path) {
+    eintrag.anlegen(path);
+    EXPECT_EQ(lchown(path.c_str(), kAnderer, kAnderer), 0) << path;
+}
+
+// What stands under a name: its kind, owner and (for a file) text.
+std::string Stand(const fs::path& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) {
+        return "nothing";
+    }
+    return std::to_string(info.st_mode & S_IFMT) + " of " + std::to_string(info.st_uid) + ": " +
+           (S_ISREG(info.st_mode) ? ScratchFolder::Read(path) : std::string());
+}
+
+// Folders shared with other users: anyone may write, with and without the sticky bit,
+// and a group's.
+struct Geteilt {
+    const char* art;
+    mode_t mode;
+    gid_t group;
+};
+const std::array<Geteilt, 3> kGeteilte = {
+    {{"sticky", 01777, 0}, {"open", 0777, 0}, {"group", 0770, kGruppe}}};
+
+// Each kind of entry of another user, under the record name calls used to share and
+// under that user's own, in each kind of shared folder: the user's call runs and puts
+// its pair in place, and the entries stay as they were.
+TEST_F(ZirfGeteilterOrdner, AnotherUsersEntriesNeitherStopACallNorAreTouched) {
+    if (!OpferErreichtAlles()) {
+        GTEST_SKIP() << "another user cannot run the program or reach the test's folder here "
+                        "(a folder on the way is closed to others)";
+    }
+    const fs::path input = Input("w", "opfer");
+    struct Lauf {
+        fs::path folder;
+        std::vector<std::pair<fs::path, std::string>> entries;
+        pid_t pid = -1;
+        std::string err;
+    };
+    std::vector<Lauf> runs;
+    for (const Geteilt& geteilt : kGeteilte) {
+        for (std::size_t e = 0; e < kEintraege.size(); ++e) {
+            Lauf run;
+            run.folder = Folder(std::string(geteilt.art) + "_" + kEintraege[e].art, geteilt.mode,
+                                geteilt.group);
+            Anlegen(kEintraege[e], run.folder / ".zirf-pending");
+            Anlegen(kEintraege[(e + 1) % kEintraege.size()], run.folder / SatzName(kAnderer));
+            for (const fs::path& entry :
+                 {run.folder / ".zirf-pending", run.folder / SatzName(kAnderer)}) {
+                run.entries.emplace_back(entry, Stand(entry));
+            }
+            run.err = run.folder.filename().string() + ".err";
+            runs.push_back(run);
+        }
+    }
+    // The calls go at once, each in its own folder.
+    for (Lauf& run : runs) {
+        run.pid = StartZirfAls(kOpfer, {"-q", "-o", run.folder.string(), input.string()},
+                               {"TMPDIR=" + m_tmp.string()}, m_folder.path() / run.err);
+        ASSERT_GT(run.pid, 0);
+    }
+    for (Lauf& run : runs) {
+        SCOPED_TRACE(run.folder.filename().string());
+        EXPECT_EQ(WaitZirf(run.pid).status, 0) << Err(run.err);
+        const Paar paar = PaarIn(run.folder, "w", {"opfer"});
+        EXPECT_EQ(paar.bericht, "opfer");
+        EXPECT_EQ(paar.ergebnis, "opfer");
+        for (const auto& [entry, stand] : run.entries) {
+            EXPECT_EQ(Stand(entry), stand) << entry;
+        }
+    }
+}
+
+// Another user's entry under the user's own record name that a record cannot replace (a
+// folder anywhere; any entry where the sticky bit keeps others' names): the call is
+// refused before the run, naming it, and writes nothing. Where the folder lets anyone
+// replace a name, the record takes the name's place and the call runs.
+TEST_F(ZirfGeteilterOrdner, AnEntryInTheWayOfTheUsersRecordIsNamedBeforeTheRun) {
+    if (!OpferErreichtAlles()) {
+        GTEST_SKIP() << "another user cannot run the program or reach the test's folder here "
+                        "(a folder on the way is closed to others)";
+    }
+    const fs::path input = Input("w", "opfer");
+    const struct {
+        const char* name;
+        Geteilt geteilt;
+        const Eintrag& eintrag;
+        bool refused;
+    } cases[] = {
+        {"file in a sticky folder", kGeteilte[0], kEintraege[0], true},
+        {"FIFO in a sticky folder", kGeteilte[0], kEintraege[3], true},
+        {"folder in an open folder", kGeteilte[1], kEintraege[1], true},
+        {"file in an open folder", kGeteilte[1], kEintraege[0], false},
+    };
+    std::vector<pid_t> pids;
+    for (const auto& c : cases) {
+        const fs::path folder = Folder(std::string("weg_") + std::to_string(pids.size()),
+                                       c.geteilt.mode, c.geteilt.group);
+        Anlegen(c.eintrag, folder / SatzName(kOpfer.uid));
+        pids.push_back(StartZirfAls(kOpfer, {"-q", "-o", folder.string(), input.string()},
+                                    {"TMPDIR=" + m_tmp.string()},
+                                    m_folder.path() / (folder.filename().string() + ".err")));
+        ASSERT_GT(pids.back(), 0);
+    }
+    for (std::size_t i = 0; i < pids.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const fs::path folder = m_folder.path() / ("weg_" + std::to_string(i));
+        const fs::path entry = folder / SatzName(kOpfer.uid);
+        const int status = WaitZirf(pids[i]).status;
+        const std::string err = Err(folder.filename().string() + ".err");
+        EXPECT_EQ(status, c.refused ? 2 : 0) << err;
+        const Paar paar = PaarIn(folder, "w", {"opfer"});
+        EXPECT_EQ(paar.bericht, c.refused ? "" : "opfer");
+        EXPECT_EQ(paar.ergebnis, c.refused ? "" : "opfer");
+        if (c.refused) {
+            EXPECT_TRUE(Contains(err, entry.string() + " is ")) << err;
+            EXPECT_TRUE(Contains(err, "of another user (uid " + std::to_string(kAnderer) + ")"))
+                << err;
+            EXPECT_EQ(fs::symlink_status(entry).type(),
+                      c.eintrag.art == std::string("folder") ? fs::file_type::directory
+                      : c.eintrag.art == std::string("FIFO") ? fs::file_type::fifo
+                                                             : fs::file_type::regular);
+        }
+    }
+}
+
+// Whether the process sleeps in an open: the open of a FIFO that waits for a writer.
+bool SchlaeftImOeffnen(pid_t pid) {
+    const std::string prozess = "/proc/" + std::to_string(pid);
+    long call = -1;
+    std::ifstream(prozess + "/syscall") >> call;
+    std::string stat;
+    std::getline(std::ifstream(prozess + "/stat"), stat);
+    const std::size_t klammer = stat.rfind(')');
+    const bool schlaeft =
+        klammer != std::string::npos && stat.size() > klammer + 2 && stat[klammer + 2] == 'S';
+    return schlaeft && call == SYS_openat;
+}
+
+// A FIFO under the user's own record name: the call never waits on it (the test would
+// open it for writing and let the call go on, and says so), and runs.
+TEST_F(ZirfGeteilterOrdner, AFifoUnderTheRecordsNameIsNeverWaitedOn) {
+    const fs::path out = Folder("fifo", 0755);
+    const fs::path fifo = out / SatzName(geteuid());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t pid = StartZirf({"-q", "-o", out.string(), Input("w", "neu").string()},
+                                {"TMPDIR=" + m_tmp.string()}, m_folder.path() / "fifo.err");
+    ASSERT_GT(pid, 0);
+    constexpr useconds_t kBlick = 2000; // between two looks, no limit of time
+    bool wartete = false;
+    while (StillRuns(pid)) {
+        // Asleep in an open while the FIFO has a reader: the call waits for a writer.
+        if (SchlaeftImOeffnen(pid)) {
+            const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            struct stat info {};
+            wartete = wartete || (fd >= 0 && fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode));
+            if (fd >= 0) {
+                close(fd);
+            }
+        }
+        usleep(kBlick);
+    }
+    EXPECT_FALSE(wartete) << "the call waited for a writer of the FIFO";
+    EXPECT_EQ(WaitZirf(pid).status, 0) << Err("fifo.err");
+    const Paar paar = PaarIn(out, "w", {"neu"});
+    EXPECT_EQ(paar.bericht, "neu");
+    EXPECT_EQ(paar.ergebnis, "neu");
+}
+
+// The record this user's run leaves in the folder when it is killed between the names
+// of a pair whose result is new and whose report `thesis.rtf` goes: written by the
+// program's own code, in a child killed at the stop point of the test build. "" when
+// none was left.
+std::string RecordOfAKilledPair(const fs::path& folder) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("ZIRF_TEST_KILL_BETWEEN_NAMES", "1", 1);
+        QEL_HeldOutputs held;
+        std::string error;
+        const std::string result = (folder / "neu.result.xml").string();
+        if (QEL_WriteOutputFile(result, "<neu/>", error)) {
+            held.Place({result, (folder / "thesis.rtf").string()}, error);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        return {};
+    }
+    std::string record;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(".zirf-pending")) {
+            record = ScratchFolder::Read(entry.path());
+            fs::remove(entry.path());
+        }
+    }
+    fs::remove(folder / "neu.result.xml");
+    return record;
+}
+
+// Another user swaps the record's name in a shared folder without the sticky bit: at
+// each look of the user's call that checks what stands there, a file of the user's own
+// (one the other renamed there), at each open the record that names the user's thesis
+// in a folder of the user's own that the other cannot enter, in the very form the user's
+// runs write it; at one look of the other's choosing, nothing. The call follows the
+// other's record at none of them: the thesis stays.
+TEST_F(ZirfGeteilterOrdner, ARecordSwappedBetweenTwoLooksRemovesNothing) {
+    constexpr int kHoechstensBlicke = 12;
+    const fs::path geteilt = Folder("geteilt", 0777);
+    const fs::path privat = Folder("privat", 0700);
+    ScratchFolder::Write(privat / "thesis.rtf", "Diplomarbeit");
+    const std::string record = RecordOfAKilledPair(privat);
+    ASSERT_FALSE(record.empty()) << "no record of a killed pair";
+    ASSERT_EQ(ScratchFolder::Read(privat / "thesis.rtf"), "Diplomarbeit");
+    const fs::path input = Input("anderes", "opfer");
+    const fs::path ort = fs::canonical(geteilt);
+
+    int pruefungen = 0;
+    for (int verschwindet = 0; verschwindet <= std::min(pruefungen, kHoechstensBlicke);
+         ++verschwindet) {
+        SCOPED_TRACE("the name gone at look " + std::to_string(verschwindet));
+        pruefungen = 0;
+        int oeffnungen = 0;
+        const auto vor = [&](const ZirfBlick& blick) {
+            if (blick.pfad.parent_path().lexically_normal() != ort ||
+                !blick.pfad.filename().string().starts_with(".zirf-pending")) {
+                return;
+            }
+            std::error_code ec;
+            fs::remove_all(blick.pfad, ec);
+            if (blick.zugriff == ZirfZugriff::Pruefen) {
+                if (++pruefungen != verschwindet) {
+                    ScratchFolder::Write(blick.pfad, "{\\rtf1 anderer Bericht}");
+                }
+            } else {
+                ++oeffnungen;
+                ScratchFolder::Write(blick.pfad, record);
+                EXPECT_EQ(chown(blick.pfad.c_str(), kAnderer, kAnderer), 0);
+            }
+        };
+        const int status =
+            RunZirfVerfolgt({"-q", "-o", geteilt.string(), input.string()},
+                            {"TMPDIR=" + m_tmp.string()}, m_folder.path() / "verfolgt.err", vor);
+        if (status == -2) {
+            GTEST_SKIP() << "the system lets no process follow another's system calls (ptrace)";
+        }
+        EXPECT_EQ(ScratchFolder::Read(privat / "thesis.rtf"), "Diplomarbeit");
+        EXPECT_EQ(status, 0) << Err("verfolgt.err");
+        // The test is worth something only when the call opened the other's record.
+        EXPECT_GT(oeffnungen, 0);
+        ScratchFolder::Write(privat / "thesis.rtf", "Diplomarbeit");
+    }
+    EXPECT_GT(pruefungen, 0);
+}
+
+} // namespace
