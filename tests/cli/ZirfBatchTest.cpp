@@ -2,6 +2,7 @@
 // one does not stop the others, and the exit status is the most severe of all.
 #include "../e2e/Dokument.h"
 #include "../support/Examples.h"
+#include "../support/NachweisZeilen.h"
 #include "../support/ScratchFolder.h"
 #include "ZirfCall.h"
 
@@ -9,7 +10,6 @@
 
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -32,19 +32,6 @@ std::set<std::string> Written(const std::set<std::string>& inputs) {
         }
     }
     return files;
-}
-
-// The lines of stderr that say a failing check, in their order.
-std::string FailedCheckLines(const std::string& err) {
-    std::istringstream lines(err);
-    std::string line;
-    std::string failed;
-    while (std::getline(lines, line)) {
-        if (line.find(": Nachweis nicht erfüllt: ") != std::string::npos) {
-            failed += line + "\n";
-        }
-    }
-    return failed;
 }
 
 void CopyIn(const std::string& from, const std::string& to) {
@@ -81,7 +68,7 @@ TEST_F(ZirfBatch, TheSixExamplesInOneCall) {
     // Quiet: no line but those of the checks an example fails, the same as without -q.
     const ZirfCall leise = RunZirf("-q" + args);
     EXPECT_EQ(leise.status, 0) << leise.err;
-    EXPECT_EQ(leise.err, FailedCheckLines(lauf.err));
+    EXPECT_EQ(leise.err, NachweisZeilen(lauf.err));
     std::istringstream zeilen(leise.err);
     std::string zeile;
     while (std::getline(zeilen, zeile)) {
@@ -115,13 +102,13 @@ TEST_F(ZirfBatch, EachInputsFailingChecksCloseItsLinesWithItsPlace) {
     EXPECT_EQ(laut.err.compare(start, zeile.size(), zeile), 0) << laut.err;
     const std::size_t danach = laut.err.find('\n', start) + 1;
     EXPECT_EQ(laut.err.compare(danach, 12, "zirf: wrote "), 0) << laut.err;
-    EXPECT_EQ(FailedCheckLines(laut.err), laut.err.substr(start, danach - start));
+    EXPECT_EQ(NachweisZeilen(laut.err), laut.err.substr(start, danach - start));
 
     // Quiet: the same line first, then the error of fehler.xml; the status is the same.
     const ZirfCall leise = RunZirf("-q gut.xml profil.xml fehler.xml");
     EXPECT_EQ(leise.status, 1);
     EXPECT_EQ(leise.err.rfind(zeile, 0), 0u) << leise.err;
-    EXPECT_EQ(FailedCheckLines(leise.err), FailedCheckLines(laut.err));
+    EXPECT_EQ(NachweisZeilen(leise.err), NachweisZeilen(laut.err));
 }
 
 TEST_F(ZirfBatch, OneFailedInputDoesNotStopTheOthers) {
