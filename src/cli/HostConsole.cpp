@@ -87,3 +87,14 @@ void ShowLockWait(const std::string& folder, int process, const std::string& pro
                                         : program + " (process " + std::to_string(process) + ")");
     std::fprintf(stderr, "zirf: waiting for %s, locked by %s\n", folder.c_str(), holder.c_str());
 }
+
+void ShowFailedCheck(const std::string& input, const QEL_FailedCheck& check) {
+    EndProgressLine();
+    std::string text = "zirf: " + input + ": Nachweis nicht erfüllt: " + check.check +
+                       ", Ausnutzung " +
+                       (check.utilisation.empty() ? "nicht bestimmbar" : check.utilisation);
+    if (!check.state.empty()) {
+        text += ", " + check.state;
+    }
+    std::fprintf(stderr, "%s\n", text.c_str());
+}

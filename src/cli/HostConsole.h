@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FailedChecks.h"
+
 #include <string>
 
 // What the host program shows on stderr: the run's status texts, progress and end
@@ -10,6 +12,10 @@ void ShowHostMessage(int value, int maximum, const std::string& text);
 void ShowMessageBox(const std::string& text);
 // Ends the line drawn in place, so that what follows starts a line of its own.
 void EndProgressLine();
+// Says a check whose verdict failed, after the lines of the run it is of, also in a
+// quiet call: "zirf: NAME.xml: Nachweis nicht erfüllt: Herausziehen des Ankers, Ausnutzung
+// 2.39, LK 1". `input` is the input as the other lines of its run name it ("[2/6] NAME.xml").
+void ShowFailedCheck(const std::string& input, const QEL_FailedCheck& check);
 // Says that the call waits for an output folder that another process holds, and whom it
 // waits for: "zirf: waiting for DIR, locked by zirf (process 1234)".
 void ShowLockWait(const std::string& folder, int process, const std::string& program);

@@ -3,6 +3,7 @@
 #include "cli/HostConsole.h"
 #include "cli/HostSettings.h"
 #include "host/Optionszeile.h"
+#include "platform/FailedChecks.h"
 #include "platform/Kernel.h"
 
 #include <array>
@@ -23,6 +24,8 @@ constexpr const char* kReportSuffix = ".rtf";
 // What a batch entry's file becomes: its report and its text file.
 constexpr std::array<const char*, 2> kBatchSuffixes = {".rtf", ".txt"};
 constexpr int kBatchFiles = 31;
+constexpr int kCompleted = 0;
+constexpr int kCompletedWithWarning = 3;
 
 struct StatusText {
     int status;
@@ -238,6 +241,17 @@ std::string WrittenFiles(const Lauf& run, const std::array<Stand, 2>& before) {
     return text;
 }
 
+// A failing check is a result of a run that completed, said whether or not the call is
+// quiet; a run that ended otherwise has no result to say it of.
+void ShowFailedChecks(const std::string& input, int status) {
+    if (status != kCompleted && status != kCompletedWithWarning) {
+        return;
+    }
+    for (const QEL_FailedCheck& check : QEL_FailedChecks()) {
+        ShowFailedCheck(input, check);
+    }
+}
+
 } // namespace
 
 std::string CheckZirfInputs(const ZirfOptions& options) {
@@ -263,29 +277,35 @@ std::string CheckZirfInputs(const ZirfOptions& options) {
 
 int RunZirfInputs(const ZirfOptions& options,
                   const std::function<int(const std::string&)>& runOne) {
-    int worst = 0;
-    if (options.quiet) {
-        for (const std::string& input : options.inputs) {
-            worst = SevererZirfStatus(worst, runOne(input));
-        }
-        return worst;
+    // The files each run wrote are told unless quiet. Settings that cannot be read stop
+    // each run before it writes anything; it says why.
+    std::vector<Lauf> runs;
+    if (!options.quiet) {
+        HostSettings settings;
+        std::string ignored;
+        CallSettings(options, settings, ignored);
+        runs = Plan(options, settings);
     }
-    // Settings that cannot be read stop each run before it writes anything; it says why.
-    HostSettings settings;
-    std::string ignored;
-    CallSettings(options, settings, ignored);
-    const std::vector<Lauf> runs = Plan(options, settings);
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const Lauf& run = runs[i];
-        const std::array<Stand, 2> before = {Stand(run.outputs[0]), Stand(run.outputs[1])};
-        const int status = runOne(run.name);
+    int worst = 0;
+    const std::size_t n = options.inputs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& name = options.inputs[i];
+        std::optional<std::array<Stand, 2>> before;
+        if (!options.quiet) {
+            before = {Stand(runs.at(i).outputs[0]), Stand(runs.at(i).outputs[1])};
+        }
+        QEL_ClearFailedChecks();
+        const int status = runOne(name);
         EndProgressLine();
-        const std::string place =
-            runs.size() > 1 ? "[" + std::to_string(i + 1) + "/" + std::to_string(runs.size()) + "] "
-                            : std::string();
-        std::fprintf(stderr, "zirf: %s\nzirf: %s%s: status %d, %s\n",
-                     WrittenFiles(run, before).c_str(), place.c_str(), run.name.c_str(), status,
-                     Describe(status));
+        const std::string input =
+            (n > 1 ? "[" + std::to_string(i + 1) + "/" + std::to_string(n) + "] " : std::string()) +
+            name;
+        ShowFailedChecks(input, status);
+        if (before) {
+            std::fprintf(stderr, "zirf: %s\nzirf: %s: status %d, %s\n",
+                         WrittenFiles(runs.at(i), *before).c_str(), input.c_str(), status,
+                         Describe(status));
+        }
         worst = SevererZirfStatus(worst, status);
     }
     return worst;

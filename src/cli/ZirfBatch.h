@@ -17,9 +17,10 @@
 std::string CheckZirfInputs(const ZirfOptions& options);
 
 // Runs runOne on every input in order and returns the most severe of their exit
-// statuses: 2 over 1 over 3 over 0. Unless quiet, each input's lines on stderr end with
-// the files its run wrote (its report, its result), or that it wrote none, and its exit
-// status in words.
+// statuses: 2 over 1 over 3 over 0. After a run that completed (0 or 3), each check whose
+// verdict failed gets a line on stderr, also when quiet; unless quiet, each input's lines
+// then end with the files its run wrote (its report, its result), or that it wrote none,
+// and its exit status in words.
 int RunZirfInputs(const ZirfOptions& options, const std::function<int(const std::string&)>& runOne);
 
 // The more severe of two exit statuses of the host.

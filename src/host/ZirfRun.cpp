@@ -9,6 +9,7 @@
 #include "model/C1ZirfCalc.h"
 #include "model/C1ZirfInput.h"
 #include "platform/C1Exception.h"
+#include "platform/FailedChecks.h"
 #include "platform/MessageBox.h"
 #include "platform/OutputFile.h"
 #include "platform/QEDOM.h"
@@ -143,10 +144,12 @@ struct OutputFoldersForgotten {
 };
 
 // A run that did not reach its end leaves no result element (the host must not take
-// results that the output had written before the error for those of a complete run)
-// and, unless its files are kept, none of the files it had written.
+// results that the output had written before the error for those of a complete run),
+// no failing check for a result (its error is what the user must act on) and, unless its
+// files are kept, none of the files it had written.
 void EndFailedRun(QEDOM_HANDLE hDoc, int flag) {
     DeleteAllResults(hDoc);
+    QEL_ClearFailedChecks();
     if (flag != 0) {
         const char* dokument = QEDOM_GetCompleteFileName(hDoc);
         QEL_DeleteRunFiles(dokument != nullptr ? dokument : "");
@@ -158,6 +161,8 @@ void EndFailedRun(QEDOM_HANDLE hDoc, int flag) {
 ZirfRunOutcome ZirfRun(QEDOM_HANDLE hDoc, int flag) {
     // A report that cannot be written is told with the reason of this run's failure.
     QEL_ClearOutputFailure();
+    // The failing checks the host says after the run are this run's.
+    QEL_ClearFailedChecks();
     // The run's temporary files live in a folder of its own, gone when the run ends.
     QEL_ClearRunFiles();
     // The output folder tried by the host's checks right before the run counts for the

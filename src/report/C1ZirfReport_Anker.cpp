@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -57,8 +59,12 @@ constexpr int kAgd = 385;
 constexpr int kAqd = 388;
 constexpr int kAGgErfuellt = 389;
 constexpr int kAGgNicht = 390;
-// Decimals of the utilisations the verdict rows print (@F.FFF).
+// Decimals of the utilisations the verdict rows print (@F.FFF; the pull-out's @F.FF).
 constexpr int kStellenAusnutzung = 3;
+constexpr int kStellenHerausziehen = 2;
+// The two verdicts of the deep slip line, as their rows name them.
+constexpr const char* kNameAGg = "Standsicherheit in der tiefen Gleitfuge (AGg)";
+constexpr const char* kNameAGq = "Standsicherheit in der tiefen Gleitfuge (AGq)";
 constexpr int kAGqErfuellt = 391;
 constexpr int kAGqNicht = 392;
 constexpr int kAmgk = 393;
@@ -236,13 +242,15 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
     rtf.WriteEintrag(kAmgk, {tgf.Amg_k});
     rtf.WriteEintrag(kGammaEp, {tgf.gammaEp});
     rtf.WriteEintrag(kAmgd, {tgf.Amg_d});
+    const std::string zustand = ReportSicht::ZustandAd(*pCalc);
     const std::optional<double> agg = Ausnutzung(tgf.Ag_d, tgf.Amg_d);
-    WriteAusnutzung(rtf,
-                    EingehaltenWieAusnutzung(tgf.Ag_d, tgf.Amg_d, kStellenAusnutzung) ? kAGgErfuellt
-                                                                                      : kAGgNicht,
-                    agg);
+    const bool aggHaelt = EingehaltenWieAusnutzung(tgf.Ag_d, tgf.Amg_d, kStellenAusnutzung);
+    WriteAusnutzung(rtf, aggHaelt ? kAGgErfuellt : kAGgNicht, agg);
+    if (!aggHaelt) {
+        NoteNichtErfuellt(kNameAGg, agg, kStellenAusnutzung, zustand);
+    }
     rtf.WriteBlankCells(1);
-    baum.SetText(ankerkraft, "lastzustand", ReportSicht::ZustandAd(*pCalc));
+    baum.SetText(ankerkraft, "lastzustand", zustand);
     baum.SetWert(ankerkraft, "agd", Endlich(tgf.Ag_d));
     baum.SetWert(ankerkraft, "amgd", Endlich(tgf.Amg_d));
     baum.SetWert(ankerkraft, "ausnutzung_g", agg);
@@ -251,10 +259,11 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
     rtf.WriteEintrag(kAmqk, {tgf.Amq_k});
     rtf.WriteEintrag(kAmqd, {tgf.Amq_d});
     const std::optional<double> agq = Ausnutzung(tgf.Aq_d, tgf.Amq_d);
-    WriteAusnutzung(rtf,
-                    EingehaltenWieAusnutzung(tgf.Aq_d, tgf.Amq_d, kStellenAusnutzung) ? kAGqErfuellt
-                                                                                      : kAGqNicht,
-                    agq);
+    const bool agqHaelt = EingehaltenWieAusnutzung(tgf.Aq_d, tgf.Amq_d, kStellenAusnutzung);
+    WriteAusnutzung(rtf, agqHaelt ? kAGqErfuellt : kAGqNicht, agq);
+    if (!agqHaelt) {
+        NoteNichtErfuellt(kNameAGq, agq, kStellenAusnutzung, zustand);
+    }
     rtf.EndRow();
     baum.SetWert(ankerkraft, "aqd", Endlich(tgf.Aq_d));
     baum.SetWert(ankerkraft, "amqd", Endlich(tgf.Amq_d));
@@ -316,15 +325,17 @@ int C1ZirfReport::WriteMaterialversagen(const ReportSicht::TiefeGleitfuge& tgf) 
     }
     rtf.WriteEintrag(kRmd, {rmd});
     const std::optional<double> ag = Ausnutzung(ed, rmd);
-    WriteAusnutzung(rtf,
-                    EingehaltenWieAusnutzung(ed, rmd, kStellenAusnutzung) ? kMaterialErfuellt
-                                                                          : kMaterialNicht,
-                    ag);
+    const bool haelt = EingehaltenWieAusnutzung(ed, rmd, kStellenAusnutzung);
+    WriteAusnutzung(rtf, haelt ? kMaterialErfuellt : kMaterialNicht, ag);
     rtf.EndRow();
+    const std::string zustand = ReportSicht::ZustandAd(*pCalc);
+    if (!haelt) {
+        NoteNichtErfuellt("Materialversagen des Ankers", ag, kStellenAusnutzung, zustand);
+    }
 
     const C1ErgebnisBaum baum(in.hRoot);
     const C1ErgebnisBaum::Pfad material = {kTgf, "materialversagen"};
-    baum.SetText(material, "lastzustand", ReportSicht::ZustandAd(*pCalc));
+    baum.SetText(material, "lastzustand", zustand);
     baum.SetWert(material, "ed", Endlich(ed));
     baum.SetWert(material, "rmd", Endlich(rmd));
     baum.SetWert(material, "ausnutzung", ag);
@@ -351,10 +362,16 @@ int C1ZirfReport::WriteHerausziehen(const ReportSicht::TiefeGleitfuge& tgf) {
     const bool haelt = SindZahlen({tgf.Td, tgf.AdAnker}) && tgf.Td >= tgf.AdAnker;
     WriteAusnutzung(rtf, haelt ? kHerausziehenErfuellt : kHerausziehenNicht, ag);
     rtf.EndRow();
+    // A grouted anchor shorter than its required length is the same verdict in lengths
+    // (lv_vor < lv_min where Td < Ad): one line says both.
+    const std::string zustand = ReportSicht::ZustandAd(*pCalc);
+    if (!haelt) {
+        NoteNichtErfuellt("Herausziehen des Ankers", ag, kStellenHerausziehen, zustand);
+    }
 
     const C1ErgebnisBaum baum(in.hRoot);
     const C1ErgebnisBaum::Pfad herausziehen = {kTgf, "herausziehen"};
-    baum.SetText(herausziehen, "lastzustand", ReportSicht::ZustandAd(*pCalc));
+    baum.SetText(herausziehen, "lastzustand", zustand);
     baum.SetWert(herausziehen, "ad", Endlich(tgf.AdAnker));
     baum.SetWert(herausziehen, "td", Endlich(tgf.Td));
     baum.SetWert(herausziehen, "ausnutzung", ag);

@@ -23,6 +23,10 @@ enum Typ { kErdwiderlager = 0, kVertikalkomponente = 1, kVertikalkraefte = 2 };
 constexpr double kToleranz = 1.001;
 // Decimals of the sums as the rows print them (@FFF.FF).
 constexpr int kStellenSumme = 2;
+// The chapter prints no utilisation: a failing verdict names it with as many decimals as
+// the other checks print theirs.
+constexpr int kStellenAusnutzung = 3;
+constexpr const char* kNachweisName = "Erdwiderlager";
 
 // Rows by their string-table entry.
 constexpr int kErdwiderlagerTitel = 225;
@@ -163,6 +167,9 @@ int C1ZirfReport::WriteAuflagerNachweis(int typ) {
         baum.SetWert(horizontal, "ausnutzung", ausnutzung);
         if (!ausnutzungZustand.empty() && ausnutzungZustand != zustand) {
             baum.SetText(horizontal, "lastzustand_ausnutzung", ausnutzungZustand);
+        }
+        if (!eingehalten) {
+            NoteNichtErfuellt(kNachweisName, ausnutzung, kStellenAusnutzung, ausnutzungZustand);
         }
         return 1;
     }

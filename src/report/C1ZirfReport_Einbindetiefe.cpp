@@ -62,6 +62,7 @@ constexpr int kTiefenBedeutung = 510;
 constexpr int kTiefenBedeutungEingabe = 511;
 // A utilisation that prints as 1.00 (@F.FF) passes.
 constexpr int kStellenAusnutzung = 2;
+constexpr const char* kNachweisName = "Einbindetiefe";
 
 enum FussModus { kFrei = 0, kTeilweise = 1, kVoll = 2 };
 constexpr int kVolleEinspannung = 100;
@@ -255,6 +256,10 @@ int C1ZirfReport::WriteEinbindetiefe(int) {
         const bool eingehalten =
             std::isfinite(calc.Ausnutzung) && Gedruckt(calc.Ausnutzung, kStellenAusnutzung) <= 1.0;
         rtf.WriteEintrag(eingehalten ? kTiefeEingehalten : kTiefeNicht);
+        if (!eingehalten) {
+            NoteNichtErfuellt(kNachweisName, Endlich(calc.Ausnutzung), kStellenAusnutzung,
+                              ReportSicht::ZustandEinbindung(calc));
+        }
         rtf.WriteEintrag(kTiefenBedeutung);
         rtf.WriteEintrag(kTiefenBedeutungEingabe);
     }

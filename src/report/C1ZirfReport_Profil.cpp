@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,8 +70,8 @@ int C1ZirfReport::WriteProfilNachweis() {
     WriteAusnutzung(rtf, kAusnutzung, ausnutzung);
     rtf.EndRow();
     rtf.ReadTemplate(ReportBlocks::kProfilUrteil);
-    rtf.WriteEintrag(AusnutzungEingehalten(ausnutzung, kStellenAusnutzung) ? kErfuellt
-                                                                           : kUeberschritten);
+    const bool eingehalten = AusnutzungEingehalten(ausnutzung, kStellenAusnutzung);
+    rtf.WriteEintrag(eingehalten ? kErfuellt : kUeberschritten);
 
     const C1ErgebnisBaum baum(in.hRoot);
     const C1ErgebnisBaum::Pfad pfad = {"profil"};
@@ -79,11 +80,16 @@ int C1ZirfReport::WriteProfilNachweis() {
     baum.SetWert(pfad, "sigma_rd", Endlich(sigmaRd));
     baum.SetWert(pfad, "ausnutzung", ausnutzung);
     // The states of the governing row's moment and normal force, as its row names them.
+    std::string zustand;
     if (!zeilen.empty()) {
         const profilnachweis::Zeile& z =
             zeilen.at(profilnachweis::MassgebendeZeile(calc, in, zeilen));
-        baum.SetText(pfad, "lastzustand", ReportSicht::Zustand(calc, z.zustandM));
+        zustand = ReportSicht::Zustand(calc, z.zustandM);
+        baum.SetText(pfad, "lastzustand", zustand);
         baum.SetText(pfad, "lastzustand_nd", ReportSicht::Zustand(calc, z.zustandN));
+    }
+    if (!eingehalten) {
+        NoteNichtErfuellt("Profil", ausnutzung, kStellenAusnutzung, zustand);
     }
     return 1;
 }

@@ -13,6 +13,9 @@
 #include "report/ReportSicht.h"
 #include "report/Vertikalnachweis.h"
 
+#include <optional>
+#include <string>
+
 namespace {
 
 // Rows by their string-table entry.
@@ -30,6 +33,9 @@ constexpr int kEingehalten = 444;
 constexpr int kNicht = 445;
 // Decimals of the sum as its row prints it (@FFF.FF).
 constexpr int kStellenSumme = 2;
+// The chapter prints no utilisation: a failing verdict names it with as many decimals as
+// the other checks print theirs.
+constexpr int kStellenAusnutzung = 3;
 
 using vertikalnachweis::Zeile;
 
@@ -74,15 +80,22 @@ int C1ZirfReport::WriteVertikalnachweis(bool anker) {
     // A sum that prints as 0.00 holds, whichever sign it had before rounding.
     const bool eingehalten = SindZahlen({n.summe}) && Gedruckt(n.summe, kStellenSumme) >= 0.0;
     rtf.WriteEintrag(eingehalten ? kEingehalten : kNicht);
+    // What holds the wall up over what holds it down: beyond 1 where the sum is negative.
+    const std::optional<double> ausnutzung = Ausnutzung(n.oben, n.unten);
+    const std::string zustand = ReportSicht::Zustand(calc, n.zustand);
+    if (!eingehalten) {
+        NoteNichtErfuellt(anker ? "Vertikalkomponente der Auflagerkraft" : "Vertikalkräfte",
+                          ausnutzung, kStellenAusnutzung, zustand);
+    }
 
     const C1ErgebnisBaum baum(in.hRoot);
     const C1ErgebnisBaum::Pfad vertikal = {"trag", "vertikal"};
-    baum.SetText(vertikal, "lastzustand", ReportSicht::Zustand(calc, n.zustand));
+    baum.SetText(vertikal, "lastzustand", zustand);
     baum.SetWert(vertikal, "summe", Endlich(n.summe));
     if (anker) {
         baum.SetWert(vertikal, "nach_unten", Endlich(n.unten));
         baum.SetWert(vertikal, "nach_oben", Endlich(n.oben));
-        baum.SetWert(vertikal, "ausnutzung", Ausnutzung(n.oben, n.unten));
+        baum.SetWert(vertikal, "ausnutzung", ausnutzung);
         return 1;
     }
     const auto summe = [&n](Zeile::Art art) {
@@ -96,5 +109,6 @@ int C1ZirfReport::WriteVertikalnachweis(bool anker) {
     baum.SetWert(vertikal, "cvk", Endlich(summe(Zeile::Art::Ersatzkraft)));
     baum.SetWert(vertikal, "gk", Endlich(summe(Zeile::Art::Eigengewicht)));
     baum.SetWert(vertikal, "bvk", Endlich(summe(Zeile::Art::Erdwiderlager)));
+    baum.SetWert(vertikal, "ausnutzung", ausnutzung);
     return 1;
 }

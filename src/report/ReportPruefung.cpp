@@ -1,7 +1,9 @@
 #include "report/ReportPruefung.h"
 
 #include "platform/C1Exception.h"
+#include "platform/FailedChecks.h"
 #include "report/C1RTFX.h"
+#include "report/C1ZeilenFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -85,4 +87,15 @@ bool AusnutzungEingehalten(std::optional<double> ausnutzung, int decimals) {
 
 int WriteAusnutzung(C1RTFX& rtf, int id, std::optional<double> ausnutzung) {
     return ausnutzung ? rtf.WriteEintrag(id, {*ausnutzung}) : rtf.WriteEintrag(id);
+}
+
+void NoteNichtErfuellt(const char* nachweis, std::optional<double> ausnutzung, int decimals,
+                       const std::string& zustand) {
+    std::string gedruckt;
+    if (ausnutzung) {
+        // Written as the row writes it, so that the two never differ in a digit.
+        const C1Wert wert[] = {*ausnutzung};
+        gedruckt = FormatZeile("%." + std::to_string(decimals) + "f", wert);
+    }
+    QEL_NoteFailedCheck({nachweis, gedruckt, zustand});
 }

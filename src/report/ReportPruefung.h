@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 // Checks of the report chapters, so that no check prints or stores a number that is
 // not one.
@@ -54,3 +55,9 @@ class C1RTFX;
 // Writes the row of a verdict with its utilisation; without a utilisation the row
 // keeps its verdict and leaves the number's cell empty.
 int WriteAusnutzung(C1RTFX& rtf, int id, std::optional<double> ausnutzung);
+
+// A verdict that fails: noted for the host, which says it where a user who reads no report
+// looks. The check as its chapter names it, its utilisation with the decimals its row
+// prints (none where it has no number) and the load state its result element names.
+void NoteNichtErfuellt(const char* nachweis, std::optional<double> ausnutzung, int decimals,
+                       const std::string& zustand);

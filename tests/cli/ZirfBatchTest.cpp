@@ -1,6 +1,8 @@
 // Several inputs in one call of the host program: each is a run of its own, a failed
 // one does not stop the others, and the exit status is the most severe of all.
+#include "../e2e/Dokument.h"
 #include "../support/Examples.h"
+#include "../support/NachweisZeilen.h"
 #include "../support/ScratchFolder.h"
 #include "ZirfCall.h"
 
@@ -63,8 +65,50 @@ TEST_F(ZirfBatch, TheSixExamplesInOneCall) {
     }
     EXPECT_EQ(reports.size(), kExamples.size()) << "every run wrote a report of its own";
 
-    // Quiet: no line at all.
-    EXPECT_EQ(RunZirf("-q" + args).err, "");
+    // Quiet: no line but those of the checks an example fails, the same as without -q.
+    const ZirfCall leise = RunZirf("-q" + args);
+    EXPECT_EQ(leise.status, 0) << leise.err;
+    EXPECT_EQ(leise.err, NachweisZeilen(lauf.err));
+    std::istringstream zeilen(leise.err);
+    std::string zeile;
+    while (std::getline(zeilen, zeile)) {
+        bool vonBeispiel = false;
+        for (std::size_t i = 0; i < kExamples.size(); ++i) {
+            vonBeispiel |= zeile.rfind("zirf: [" + std::to_string(i + 1) + "/6] " + kExamples[i] +
+                                           ".xml: Nachweis nicht erfüllt: ",
+                                       0) == 0;
+        }
+        EXPECT_TRUE(vonBeispiel) << zeile;
+    }
+}
+
+TEST_F(ZirfBatch, EachInputsFailingChecksCloseItsLinesWithItsPlace) {
+    // kragwand_sand passes every check; with a quarter of its profile's Wy (250 cm³/m) its
+    // moment (σd 11.4 kN/cm² with 1100 cm³/m) needs about 50 kN/cm², beyond σRd = 35.5 / 1.1.
+    // An input that cannot be read has no checks.
+    CopyIn("examples/kragwand_sand.xml", "gut.xml");
+    ScratchFolder::Write(
+        "profil.xml", MitAttribut(ScratchFolder::Read("gut.xml"), "Eigenschaft", "Wert01", "250"));
+    CopyIn("tests/host/data/ohne_input.xml", "fehler.xml");
+    const std::string zeile = "zirf: [2/3] profil.xml: Nachweis nicht erfüllt: Profil, Ausnutzung ";
+
+    // The line stands between profil.xml's end of run and the files it wrote.
+    const ZirfCall laut = RunZirf("gut.xml profil.xml fehler.xml");
+    EXPECT_EQ(laut.status, 1) << laut.err;
+    const std::string ende = "end of run\n";
+    const std::size_t profilEnde = laut.err.find(ende, laut.err.find("[1/3] gut.xml: status 0"));
+    ASSERT_NE(profilEnde, std::string::npos) << laut.err;
+    const std::size_t start = profilEnde + ende.size();
+    EXPECT_EQ(laut.err.compare(start, zeile.size(), zeile), 0) << laut.err;
+    const std::size_t danach = laut.err.find('\n', start) + 1;
+    EXPECT_EQ(laut.err.compare(danach, 12, "zirf: wrote "), 0) << laut.err;
+    EXPECT_EQ(NachweisZeilen(laut.err), laut.err.substr(start, danach - start));
+
+    // Quiet: the same line first, then the error of fehler.xml; the status is the same.
+    const ZirfCall leise = RunZirf("-q gut.xml profil.xml fehler.xml");
+    EXPECT_EQ(leise.status, 1);
+    EXPECT_EQ(leise.err.rfind(zeile, 0), 0u) << leise.err;
+    EXPECT_EQ(NachweisZeilen(leise.err), NachweisZeilen(laut.err));
 }
 
 TEST_F(ZirfBatch, OneFailedInputDoesNotStopTheOthers) {

@@ -16,6 +16,8 @@ namespace {
 
 // The cantilevered example: a wall the whole run can compute.
 const std::string kDocument = ExampleText("kragwand.xml");
+// A wall that passes every check: its run says nothing but its steps.
+const std::string kGeprueft = ExampleText("kragwand_sand.xml");
 
 // Names in the folder that look like a temporary result file.
 int CountTemporaryResults(const fs::path& folder) {
@@ -73,7 +75,7 @@ TEST_F(ZirfCli, UnreadableInputsExitWithTwo) {
 }
 
 TEST_F(ZirfCli, CompleteRunSavesTheResultBesideTheInput) {
-    ScratchFolder::Write("wand.xml", kDocument);
+    ScratchFolder::Write("wand.xml", kGeprueft);
     const ZirfCall r = RunZirf("wand.xml");
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string expected = "status: Programmstart\nprogress: 1/100\n"
@@ -87,7 +89,7 @@ TEST_F(ZirfCli, CompleteRunSavesTheResultBesideTheInput) {
     EXPECT_EQ(r.err, expected + "zirf: wrote " + here + "wand.rtf and " + here +
                          "wand.result.xml\nzirf: wand.xml: status 0, completed\n");
     EXPECT_TRUE(Contains(ScratchFolder::Read("wand.result.xml"), "<bode"));
-    EXPECT_EQ(ScratchFolder::Read("wand.xml"), kDocument) << "the input is never written";
+    EXPECT_EQ(ScratchFolder::Read("wand.xml"), kGeprueft) << "the input is never written";
     EXPECT_EQ(CountTemporaryResults(m_folder.path()), 0);
 }
 
@@ -98,7 +100,7 @@ TEST_F(ZirfCli, QuietRunShowsNothing) {
         const char* name;
     } cases[] = {{"-q wand.xml", "wand"}, {"-q -- -q.xml", "-q"}, {"-q -- --.xml", "--"}};
     for (const auto& c : cases) {
-        ScratchFolder::Write(std::string(c.name) + ".xml", kDocument);
+        ScratchFolder::Write(std::string(c.name) + ".xml", kGeprueft);
         const ZirfCall r = RunZirf(c.args);
         EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
         EXPECT_EQ(r.err, "") << c.args;

@@ -1,5 +1,6 @@
 // What a call shows on stderr: each input's lines end with the files its run wrote and
 // how it ended; on a terminal the status and the progress are one line drawn in place.
+#include "../e2e/Dokument.h"
 #include "../support/Examples.h"
 #include "../support/ScratchFolder.h"
 #include "ZirfCall.h"
@@ -32,7 +33,8 @@ std::string RunZirfOnTerminal(const std::string& args) {
 class ZirfKonsole : public ::testing::Test {
 protected:
     void SetUp() override {
-        ScratchFolder::Write("wand.xml", ExampleText("kragwand.xml"));
+        // A wall that passes every check: its run says nothing but its steps.
+        ScratchFolder::Write("wand.xml", ExampleText("kragwand_sand.xml"));
         ScratchFolder::Write("warnung.xml", SourceText("tests/analysis/data/divergiert.xml"));
         ScratchFolder::Write("fehler.xml", SourceText("tests/host/data/ohne_input.xml"));
         ScratchFolder::Write("bericht.settings", "File/dpf=bericht\n");
@@ -99,6 +101,14 @@ TEST_F(ZirfKonsole, OnATerminalTheProgressIsOneLineDrawnInPlace) {
 
     // Quiet on a terminal too.
     EXPECT_EQ(RunZirfOnTerminal("-q wand.xml"), "");
+
+    // A failing check (a quarter of the profile's Wy) starts a line of its own, also when
+    // quiet.
+    ScratchFolder::Write("profil.xml", MitAttribut(ExampleText("kragwand_sand.xml"), "Eigenschaft",
+                                                   "Wert01", "250"));
+    const std::string zeile = "zirf: profil.xml: Nachweis nicht erfüllt: Profil, Ausnutzung ";
+    EXPECT_TRUE(Contains(RunZirfOnTerminal("profil.xml"), "end of run\r\n" + zeile));
+    EXPECT_EQ(RunZirfOnTerminal("-q profil.xml").rfind(zeile, 0), 0u);
 }
 
 } // namespace

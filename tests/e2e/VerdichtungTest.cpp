@@ -4,6 +4,7 @@
 // or its moment smaller.
 #include "../platform/RtfStructureCheck.h"
 #include "../support/Examples.h"
+#include "../support/NachweisZeilen.h"
 #include "Bericht.h"
 #include "Dokument.h"
 #include "ErgebnisXml.h"
@@ -212,7 +213,8 @@ TEST(Verdichtung, TheWallTakesTheFigureItsReportShows) {
         SCOPED_TRACE(fall.name);
         const ZirfLauf lauf = RunZirf(Dokument(basis, fall.eingabe));
         ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
-        EXPECT_EQ(lauf.meldungen, "");
+        // No message; the profile's verdict is the wall's.
+        EXPECT_EQ(OhneNachweisZeilen(lauf.meldungen), "");
         EXPECT_NE(
             rtfcheck::BodyText(lauf.bericht).find("Verdichtungserddruck wird berücksichtigt."),
             std::string::npos);

@@ -1,9 +1,11 @@
 #include "host/ZirfRun.h"
 #include "base/Trace.h"
 #include "platform/EmfHandles.h"
+#include "platform/FailedChecks.h"
 #include "platform/RunFileRecord.h"
 #include "plot/member/Plot_.h"
 
+#include "../e2e/Dokument.h"
 #include "../support/EnvGuard.h"
 #include "../support/Examples.h"
 #include "../support/ScratchFolder.h"
@@ -62,6 +64,28 @@ TEST_F(ZirfRunTest, CompleteRunSendsStatusProgressAndEnd) {
     EXPECT_TRUE(QEL_ShownMessages().empty());
     EXPECT_EQ(g_pTrace, nullptr);
     EXPECT_EQ(g_pDump, nullptr);
+}
+
+// The failing checks a run leaves for the host are its own, and only those of a run that
+// completed: anker_frei with a 20 m anchor grouted over 13 m and 16 cm² of steel fails the
+// variable share of its deep slip line alone; without steel (0 cm²) the material chapter,
+// which divides by it, ends the run after that verdict was printed.
+TEST_F(ZirfRunTest, TheFailingChecksLeftAreThoseOfTheRunThatCompleted) {
+    const std::string basis =
+        MitAttribut(MitAttribut(ExampleText("anker_frei.xml"), "anker", "lv", "13"), "geom",
+                    "ankerlaenge", "20");
+    QEL_NoteFailedCheck({"aus einem früheren Lauf", "", ""});
+    ParsedDoc doc(MitAttribut(basis, "anker", "as_min", "16"));
+    EXPECT_EQ(ZirfRun(doc.handle, 1), ZirfRunOutcome::Completed);
+    ASSERT_EQ(QEL_FailedChecks().size(), 1u);
+    EXPECT_EQ(QEL_FailedChecks()[0].check, "Standsicherheit in der tiefen Gleitfuge (AGq)");
+    EXPECT_EQ(QEL_FailedChecks()[0].state, "LK 1");
+
+    ParsedDoc ohneStahl(MitAttribut(basis, "anker", "as_min", "0"));
+    EXPECT_EQ(ZirfRun(ohneStahl.handle, 1), ZirfRunOutcome::Failed);
+    ASSERT_EQ(QEL_ShownMessages().size(), 1u);
+    EXPECT_NE(QEL_ShownMessages()[0].find("as_min"), std::string::npos);
+    EXPECT_TRUE(QEL_FailedChecks().empty());
 }
 
 TEST_F(ZirfRunTest, ErrorsAreShownAndEndTheRun) {
