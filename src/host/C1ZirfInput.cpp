@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
-QEDOM_HANDLE C1ZirfInput::FindSection(const char* name) const {
+QEDOM_HANDLE C1ZirfInput::FindSection(const char* name) {
     const QEDOM_HANDLE section = QEDOM_FindFirstChild(hInput, name);
-    if (section == 0 || QEDOM_FindNextChild(section, name) != 0) {
+    const bool doppelt = section != 0 && QEDOM_FindNextChild(section, name) != 0;
+    if (section == 0 || doppelt) {
+        fehlend.push_back({name, std::string(), std::string(), section == 0, doppelt});
         return 0;
     }
     return section;
@@ -71,6 +73,8 @@ void C1ZirfInput::PruefeGrenzen() const {
 
 int C1ZirfInput::ReadAll() {
     zahlen.clear();
+    fehlend.clear();
+    hinweise.clear();
     // The results of the section readers are of no interest; a reader that cannot go on
     // raises an error.
     static constexpr int (C1ZirfInput::*kSectionReaders[])() = {

@@ -5,6 +5,7 @@
 #include "platform/Utf8.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -42,15 +43,24 @@ bool IsGiven(QEDOM_HANDLE element, const char* name) {
 
 } // namespace
 
-Element::Element(QEDOM_HANDLE handle, std::string name, std::vector<C1ZirfInput::SZahl>& zahlen,
-                 std::string ort)
-    : m_handle(handle), m_name(std::move(name)), m_ort(std::move(ort)), m_zahlen(&zahlen) {}
+Element::Element(QEDOM_HANDLE handle, std::string name, C1ZirfInput& input, std::string ort)
+    : m_handle(handle), m_name(std::move(name)), m_ort(std::move(ort)), m_input(&input) {
+    if (m_handle == 0) {
+        m_input->fehlend.push_back({m_name, m_ort, std::string(), true, false});
+    }
+}
+
+void Element::Fehlt(const std::string& attribut) const {
+    m_input->fehlend.push_back({m_name, m_ort, attribut, m_handle == 0, false});
+}
 
 void Element::Note(QEDOM_HANDLE element, const char* attribut, const std::string& schluessel,
                    double wert, bool eigenschaft) const {
     if (IsGiven(element, attribut)) {
-        m_zahlen->push_back(
+        m_input->zahlen.push_back(
             {m_name, schluessel, eigenschaft ? std::string() : m_ort, eigenschaft, wert});
+    } else {
+        Fehlt(schluessel);
     }
 }
 
@@ -67,10 +77,32 @@ double Element::Double(const char* attribut) const {
     return value;
 }
 
+std::string Element::Text(const char* attribut, int capacity) const {
+    if (QEDOM_GetString(m_handle, attribut) == nullptr) {
+        Fehlt(attribut);
+    }
+    return ReadText(m_handle, attribut, capacity);
+}
+
+std::string Element::String(const char* attribut) const {
+    if (QEDOM_GetString(m_handle, attribut) == nullptr) {
+        Fehlt(attribut);
+    }
+    return ReadString(m_handle, attribut);
+}
+
 double Element::Eigenschaft(QEDOM_HANDLE eigenschaft, const std::string& kurzname) const {
     const double value = QEDOM_GetDouble(eigenschaft, C1ZirfInput::kEigenschaftWert);
     Note(eigenschaft, C1ZirfInput::kEigenschaftWert, kurzname, value, true);
     return value;
+}
+
+void Element::EigenschaftFehlt(const std::string& kurzname) const {
+    Fehlt(kurzname);
+}
+
+bool Element::Gegeben(const char* attribut) const {
+    return IsGiven(m_handle, attribut);
 }
 
 int Element::Truncated(const char* attribut, const char* module) const {
@@ -82,6 +114,14 @@ int Element::Truncated(const char* attribut, const char* module) const {
                           module);
     }
     return static_cast<int>(value);
+}
+
+QEDOM_HANDLE Kind(QEDOM_HANDLE parent, const char* tag, const char* name, C1ZirfInput& input) {
+    const QEDOM_HANDLE kind = QEDOM_FindFirstChild(parent, tag);
+    if (kind == 0) {
+        input.fehlend.push_back({name, std::string(), std::string(), true, false});
+    }
+    return kind;
 }
 
 std::string ReadText(QEDOM_HANDLE element, const char* name, int capacity) {
@@ -104,6 +144,12 @@ void CheckTableLimit(int index, int limit, const char* element, const std::strin
                               std::to_string(limit) + " " + what + " sind nicht zulässig",
                           module);
     }
+}
+
+std::string Zahl(double wert) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", wert);
+    return text;
 }
 
 void Trace(const std::string& line) {

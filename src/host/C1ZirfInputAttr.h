@@ -22,21 +22,32 @@ template <class Record, class T> struct Attr {
 // One element of the document as a reader takes it. `name` is the element as messages
 // and the input's limits name it ("geom", "bode gruppe"), `ort` what tells one record of
 // a list apart in a message (" nr 2 (\"Sand\")", empty for a section). A number that the
-// element holds is noted in `zahlen`; a missing or empty attribute reads as 0 and is not
-// noted: it was not given, and the checks of the calculation judge what it lacks.
+// element holds is noted in the input's `zahlen`; a missing or empty attribute reads as 0
+// (a missing text as "") and is noted in its `fehlend`, as is the element itself when the
+// document lacks it (handle 0): the input's check of what a run needs judges them once
+// every section is read.
 class Element {
 public:
-    Element(QEDOM_HANDLE handle, std::string name, std::vector<C1ZirfInput::SZahl>& zahlen,
+    Element(QEDOM_HANDLE handle, std::string name, C1ZirfInput& input,
             std::string ort = std::string());
 
     QEDOM_HANDLE Handle() const { return m_handle; }
     const std::string& Name() const { return m_name; }
+    const std::string& Ort() const { return m_ort; }
 
     int Int(const char* attribut) const;
     double Double(const char* attribut) const;
+    // The text of an attribute as ReadText gives it.
+    std::string Text(const char* attribut, int capacity) const;
+    // The whole text of an attribute.
+    std::string String(const char* attribut) const;
     // The value `Wert01` of a property (`Eigenschaft`) of this element, noted under its
     // `Kurzname`.
     double Eigenschaft(QEDOM_HANDLE eigenschaft, const std::string& kurzname) const;
+    // Notes a property that no `Eigenschaft` of this element names.
+    void EigenschaftFehlt(const std::string& kurzname) const;
+    // Whether the document gives the number: present and not blank. Nothing is noted.
+    bool Gegeben(const char* attribut) const;
     // A double attribute truncated toward zero (37.9 gives 37, -2.5 gives -2); a value
     // outside the int range ends the run with a message naming element and attribute.
     int Truncated(const char* attribut, const char* module) const;
@@ -56,15 +67,21 @@ public:
     }
 
 private:
-    // Notes the attribute's value `wert` under `schluessel` where the document gives it.
+    // Notes the attribute's value `wert` under `schluessel` where the document gives it,
+    // else notes it missing.
     void Note(QEDOM_HANDLE element, const char* attribut, const std::string& schluessel,
               double wert, bool eigenschaft) const;
+    void Fehlt(const std::string& attribut) const;
 
     QEDOM_HANDLE m_handle;
     std::string m_name;
     std::string m_ort;
-    std::vector<C1ZirfInput::SZahl>* m_zahlen;
+    C1ZirfInput* m_input;
 };
+
+// The first child `tag` of parent; one the document lacks is noted in the input's
+// `fehlend` under `name`, the element as messages name it.
+QEDOM_HANDLE Kind(QEDOM_HANDLE parent, const char* tag, const char* name, C1ZirfInput& input);
 
 // The text of an attribute as it fits into a field of capacity places with its
 // terminating zero: at most capacity - 1 characters, never cut inside a character;
@@ -78,6 +95,9 @@ std::string ReadString(QEDOM_HANDLE element, const char* name);
 // places: element names the document element, what the records it holds.
 void CheckTableLimit(int index, int limit, const char* element, const std::string& what,
                      const char* module);
+
+// A number as the messages write it (printf's %g).
+std::string Zahl(double wert);
 
 // Writes a line to the trace file when one is open.
 void Trace(const std::string& line);

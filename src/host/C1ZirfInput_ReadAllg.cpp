@@ -41,6 +41,9 @@ int NormKind(int norm, int laendercode) {
     return kind > std::numeric_limits<int>::max() ? kNormKindOhneZeile : static_cast<int>(kind);
 }
 
+// The root element as the input's tables name it; its tag is not read.
+constexpr const char* kWurzel = "zirf";
+
 // `nwwand` 2 mobilises the earth resistance in a way that needs the redistribution
 // switch `kumlag`.
 constexpr int kNwwandKumlag = 2;
@@ -59,17 +62,18 @@ int C1ZirfInput::ReadInfo() {
         pQEL->FatalError("In xml-Eingabedatei root-Knoten nicht vorhanden");
     }
     // The report's head holds the names; one too long is refused before the calculation.
+    const zirf_input::Element wurzel(hRoot, kWurzel, *this);
     for (const auto& [attribut, wo] : {std::pair{"progname", C1RTFX::kWoProgname},
                                        std::pair{"modulename", C1RTFX::kWoModulename}}) {
-        const std::string fehler = C1RTFX::KopfFeldZuLang(zirf_input::ReadString(hRoot, attribut),
-                                                          wo, C1RTFX::kMaxNameZeichen);
+        const std::string fehler =
+            C1RTFX::KopfFeldZuLang(wurzel.String(attribut), wo, C1RTFX::kMaxNameZeichen);
         if (!fehler.empty()) {
             pQEL->FatalError(fehler);
         }
     }
-    hInput = QEDOM_FindFirstChild(hRoot, "info");
+    hInput = zirf_input::Kind(hRoot, "info", "info", *this);
     if (hInput != 0) {
-        const zirf_input::Element info(hInput, "info", zahlen);
+        const zirf_input::Element info(hInput, "info", *this);
         const int norm = info.Int("norm");
         normKind = NormKind(norm, info.Int("laendercode"));
     }
@@ -77,8 +81,9 @@ int C1ZirfInput::ReadInfo() {
     if (hInput == 0) {
         pQEL->FatalError("In xml-Eingabedatei input-Knoten nicht vorhanden");
     }
-    freeText = zirf_input::ReadText(hInput, "freeText", kLenFreeText);
-    nPage = zirf_input::Element(hInput, "input", zahlen).Int("nPage");
+    const zirf_input::Element input(hInput, "input", *this);
+    freeText = input.Text("freeText", kLenFreeText);
+    nPage = input.Int("nPage");
     return 1;
 }
 
@@ -87,8 +92,9 @@ int C1ZirfInput::ReadAllg() {
     if (allg == 0) {
         return 0;
     }
-    freeText = zirf_input::ReadText(allg, "allgtext", kLenFreeText);
-    nPage = zirf_input::Element(allg, "allg", zahlen).Int("nrseite");
+    const zirf_input::Element element(allg, "allg", *this);
+    freeText = element.Text("allgtext", kLenFreeText);
+    nPage = element.Int("nrseite");
     return 1;
 }
 
@@ -98,11 +104,11 @@ int C1ZirfInput::ReadSteu() {
     if (handle == 0) {
         return 0;
     }
-    const zirf_input::Element steu(handle, "steu", zahlen);
+    const zirf_input::Element steu(handle, "steu", *this);
     steu.Ints<C1ZirfInput>(
         *this, {{"skizze2d", &C1ZirfInput::skizze2d}, {"skizze3d", &C1ZirfInput::skizze3d}});
-    skizze2d_datei = zirf_input::ReadString(handle, "skizze2d_datei");
-    skizze3d_datei = zirf_input::ReadString(handle, "skizze3d_datei");
+    skizze2d_datei = steu.String("skizze2d_datei");
+    skizze3d_datei = steu.String("skizze3d_datei");
     steu.Ints<C1ZirfInput>(*this, {{"berart", &C1ZirfInput::berart},
                                    {"system", &C1ZirfInput::system},
                                    {"nwstand", &C1ZirfInput::nwstand},
@@ -141,7 +147,7 @@ int C1ZirfInput::ReadTeil() {
     if (handle == 0) {
         return 0;
     }
-    const zirf_input::Element teil(handle, "teil", zahlen);
+    const zirf_input::Element teil(handle, "teil", *this);
     struct Kind {
         int art;
         const char* prefix;
@@ -164,7 +170,7 @@ int C1ZirfInput::ReadAusg() {
     if (handle == 0) {
         return 0;
     }
-    const zirf_input::Element ausg(handle, "ausg", zahlen);
+    const zirf_input::Element ausg(handle, "ausg", *this);
     ausg.Ints<C1ZirfInput>(*this,
                            {{"txt_eingabe", &C1ZirfInput::txt_eingabe},
                             {"txt_teilsicherheit", &C1ZirfInput::txt_teilsicherheit},

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,9 +30,38 @@ double WandreibungAusCode(int code, const C1ZirfInput::SBodenschicht& s, const c
     return kWandreibungAnteil.at(static_cast<std::size_t>(code)) * s.phi;
 }
 
+// Names the values of the way of giving the wall friction that the layer does not use,
+// where the document gives them beside those it takes.
+void UnbenutzteWandreibung(const zirf_input::Element& gruppe, int inGrad,
+                           std::vector<std::string>& hinweise) {
+    const bool inGrad1 = inGrad != 0;
+    // The angles are degrees, the codes pure numbers.
+    const char* einheit = inGrad1 ? "" : "°";
+    const std::array<const char*, 2> unbenutzt =
+        inGrad1 ? std::array{"delta_phi", "deltp_phi"} : std::array{"delta", "deltp"};
+    std::vector<std::string> werte;
+    for (const char* attribut : unbenutzt) {
+        if (gruppe.Gegeben(attribut)) {
+            werte.push_back(std::string(attribut) + " = " +
+                            zirf_input::Zahl(QEDOM_GetDouble(gruppe.Handle(), attribut)) + einheit);
+        }
+    }
+    if (werte.empty()) {
+        return;
+    }
+    const std::string genommen =
+        inGrad1 ? "die Winkel delta und deltp in Grad" : "die Codes delta_phi und deltp_phi";
+    hinweise.push_back(
+        "xml-Eingabedatei, Element '" + gruppe.Name() + "'" + gruppe.Ort() + ": " +
+        (werte.size() == 1 ? werte[0] + " wird" : werte[0] + " und " + werte[1] + " werden") +
+        " nicht verwendet: mit bode in_grad = " + std::to_string(inGrad) + " gelten " + genommen +
+        ".");
+}
+
 } // namespace
 
-void C1ZirfInput::ReadWandreibung(const zirf_input::Element& gruppe, SBodenschicht& s) const {
+void C1ZirfInput::ReadWandreibung(const zirf_input::Element& gruppe, SBodenschicht& s) {
+    UnbenutzteWandreibung(gruppe, in_grad, hinweise);
     if (in_grad != 0) {
         s.delta = gruppe.Double("delta");
         s.deltp = gruppe.Double("deltp");
@@ -48,19 +78,20 @@ int C1ZirfInput::ReadBode() {
     if (bode == 0) {
         return 0;
     }
-    in_grad = zirf_input::Element(bode, "bode", zahlen).Int("in_grad");
+    in_grad = zirf_input::Element(bode, "bode", *this).Int("in_grad");
     nSchicht = 0;
     for (QEDOM_HANDLE handle = QEDOM_FindFirstChild(bode, "gruppe"); handle != 0;
          handle = QEDOM_FindNextChild(handle, "gruppe")) {
         zirf_input::CheckTableLimit(nSchicht, kMaxSchicht, "bode", "Bodenschichten ('gruppe')",
                                     "C1ZirfInput::ReadBode");
-        SBodenschicht s;
-        s.bez = zirf_input::ReadText(handle, "bez", kLenBez);
-        s.kurz = zirf_input::ReadText(handle, "kurz", kLenKurz);
         // The messages name the layer by its number and name, as the wall friction's do.
-        const zirf_input::Element gruppe(handle, "bode gruppe", zahlen,
+        const zirf_input::Element gruppe(handle, "bode gruppe", *this,
                                          " nr " + std::to_string(QEDOM_GetInt(handle, "nr")) +
-                                             " (\"" + s.bez + "\")");
+                                             " (\"" + zirf_input::ReadText(handle, "bez", kLenBez) +
+                                             "\")");
+        SBodenschicht s;
+        s.bez = gruppe.Text("bez", kLenBez);
+        s.kurz = gruppe.Text("kurz", kLenKurz);
         s.nr = gruppe.Int("nr");
         gruppe.Doubles<SBodenschicht>(s, {{"sd", &SBodenschicht::sd},
                                           {"deltax", &SBodenschicht::deltax},

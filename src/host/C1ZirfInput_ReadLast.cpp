@@ -40,7 +40,7 @@ Last ReadLastRecord(const zirf_input::Element& gruppe, int anzahl, int limit, co
     zirf_input::CheckTableLimit(anzahl, limit, "last", what, kModuleLast);
     Last last;
     last.lf = gruppe.Int("lf");
-    last.bez = zirf_input::ReadText(gruppe.Handle(), "bez", C1ZirfInput::kLenBez);
+    last.bez = gruppe.Text("bez", C1ZirfInput::kLenBez);
     gruppe.Doubles<Last>(last, werte);
     return last;
 }
@@ -112,7 +112,7 @@ int C1ZirfInput::ReadLast() {
     for (QEDOM_HANDLE handle = QEDOM_FindFirstChild(last, "gruppe"); handle != 0;
          handle = QEDOM_FindNextChild(handle, "gruppe")) {
         // The messages name a group by its kind and its name.
-        const zirf_input::Element gruppe(handle, "last gruppe", zahlen,
+        const zirf_input::Element gruppe(handle, "last gruppe", *this,
                                          " art " + std::to_string(QEDOM_GetInt(handle, "art")) +
                                              " (\"" + zirf_input::ReadText(handle, "bez", kLenBez) +
                                              "\")");
@@ -146,7 +146,7 @@ int C1ZirfInput::ReadEinw() {
          e = QEDOM_FindNextChild(e, "einwirkung")) {
         zirf_input::CheckTableLimit(count, kMaxEinwirkung, "einw", "Einwirkungen ('einwirkung')",
                                     "C1ZirfInput::ReadEinw");
-        const zirf_input::Element element(e, "einw einwirkung", zahlen,
+        const zirf_input::Element element(e, "einw einwirkung", *this,
                                           " Nr. " + std::to_string(count + 1));
         SEinwirkung& a = einwirkung.at(static_cast<std::size_t>(count));
         element.Ints<SEinwirkung>(a, {{"nr", &SEinwirkung::nr}, {"art", &SEinwirkung::art}});

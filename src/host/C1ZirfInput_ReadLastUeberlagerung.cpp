@@ -22,7 +22,7 @@ constexpr int kMaxGruppeQ = 12;
 
 int C1ZirfInput::ReadSicherheitsbeiwerte(QEDOM_HANDLE handle) {
     using T = Teilsicherheitsbeiwerte;
-    const zirf_input::Element s(handle, "lastUeberlagerung sicherheitsbeiwerte", zahlen);
+    const zirf_input::Element s(handle, "lastUeberlagerung sicherheitsbeiwerte", *this);
     struct Kind {
         int art;
         const char* prefix;
@@ -49,10 +49,11 @@ int C1ZirfInput::ReadSicherheitsbeiwerte(QEDOM_HANDLE handle) {
                                     "Sätze von Kombinationsbeiwerten ('kombinationsbeiwerte')",
                                     kModule);
         SKombiBeiwerte& set = kombiBeiwerte.at(static_cast<std::size_t>(k));
-        set.name = zirf_input::ReadText(e, "name", kLenKombiName);
-        const zirf_input::Element element(e, "kombinationsbeiwerte", zahlen,
-                                          " Nr. " + std::to_string(k + 1) + " (\"" + set.name +
+        const zirf_input::Element element(e, "kombinationsbeiwerte", *this,
+                                          " Nr. " + std::to_string(k + 1) + " (\"" +
+                                              zirf_input::ReadText(e, "name", kLenKombiName) +
                                               "\")");
+        set.name = element.Text("name", kLenKombiName);
         element.Doubles<SKombiBeiwerte>(set, {{"psi0", &SKombiBeiwerte::psi0},
                                               {"psi1", &SKombiBeiwerte::psi1},
                                               {"psi2", &SKombiBeiwerte::psi2}});
@@ -67,7 +68,7 @@ void C1ZirfInput::ReadLastfaelle(QEDOM_HANDLE lastfaelle) {
          e = QEDOM_FindNextChild(e, "lastfall")) {
         zirf_input::CheckTableLimit(j, kMaxLastfall, "lastfaelle", "Lastfälle ('lastfall')",
                                     kModule);
-        const zirf_input::Element lastfall(e, "lastfaelle lastfall", zahlen,
+        const zirf_input::Element lastfall(e, "lastfaelle lastfall", *this,
                                            " Nr. " + std::to_string(j + 1));
         lastfallLf.at(static_cast<std::size_t>(j)) = lastfall.Int("lf");
         lastfallEinw.at(static_cast<std::size_t>(j)) = lastfall.Int("einw");
@@ -86,7 +87,7 @@ void C1ZirfInput::ReadEinwirkungen(QEDOM_HANDLE einwirkungen, int nKombiBeiwerte
         zirf_input::CheckTableLimit(a, kMaxEinwirkung, "einwirkungen",
                                     "Einwirkungen ('einwirkung')", kModule);
         SEinwirkung& action = einwirkung.at(static_cast<std::size_t>(a));
-        const zirf_input::Element element(e, "einwirkungen einwirkung", zahlen,
+        const zirf_input::Element element(e, "einwirkungen einwirkung", *this,
                                           " Nr. " + std::to_string(a + 1));
         action.art = element.Int("indexGruppe");
         if (action.art >= kMinGruppeQ && action.art <= kMaxGruppeQ) {
@@ -103,7 +104,7 @@ void C1ZirfInput::ReadEinwirkungen(QEDOM_HANDLE einwirkungen, int nKombiBeiwerte
                     " Sätze von Kombinationsbeiwerten",
                 kModule);
         }
-        action.lastfaelle = zirf_input::ReadText(e, "lastfaelle", kLenEinwirkungLastfaelle);
+        action.lastfaelle = element.Text("lastfaelle", kLenEinwirkungLastfaelle);
         const SKombiBeiwerte& set =
             kombiBeiwerte.at(static_cast<std::size_t>(action.indexKategorie));
         action.name = set.name;
@@ -121,8 +122,10 @@ void C1ZirfInput::ReadKombinationen(QEDOM_HANDLE results) {
          e = QEDOM_FindNextChild(e, "result")) {
         LFKombi k;
         k.index = static_cast<int>(kombi.size());
-        k.art = zirf_input::ReadString(e, "art");
-        k.regel = zirf_input::ReadString(e, "regel");
+        const zirf_input::Element result(e, "results result", *this,
+                                         " Nr. " + std::to_string(k.index + 1));
+        k.art = result.String("art");
+        k.regel = result.String("regel");
         kombi.push_back(std::move(k));
     }
     iLetzteKombi = static_cast<int>(kombi.size()) - 1;
@@ -133,11 +136,13 @@ int C1ZirfInput::ReadLastUeberlagerung() {
     if (l == 0) {
         return 0;
     }
-    // Missing sub-elements reach the lookups as element 0 and yield no children.
+    // Missing sub-elements reach the lookups as element 0, yield no children and are noted
+    // missing.
     const QEDOM_HANDLE s = QEDOM_FindFirstChild(l, "sicherheitsbeiwerte");
     const int nKombiBeiwerte = ReadSicherheitsbeiwerte(s);
-    ReadLastfaelle(QEDOM_FindFirstChild(l, "lastfaelle"));
-    ReadEinwirkungen(QEDOM_FindFirstChild(l, "einwirkungen"), nKombiBeiwerte);
-    ReadKombinationen(QEDOM_FindFirstChild(l, "results"));
+    ReadLastfaelle(zirf_input::Kind(l, "lastfaelle", "lastUeberlagerung lastfaelle", *this));
+    ReadEinwirkungen(zirf_input::Kind(l, "einwirkungen", "lastUeberlagerung einwirkungen", *this),
+                     nKombiBeiwerte);
+    ReadKombinationen(zirf_input::Kind(l, "results", "lastUeberlagerung results", *this));
     return 1;
 }

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -12,17 +13,28 @@ using Property = zirf_input::Attr<C1ZirfInput, double>;
 
 // Walks the `Eigenschaft` children of an `objekt` and sets the member named by each
 // child's `Kurzname` from its `Wert01`. Names compare exactly, case included; other
-// names are skipped.
+// names are skipped. A property that no child names is noted missing.
 void ReadEigenschaften(const zirf_input::Element& objekt, C1ZirfInput& input,
                        std::initializer_list<Property> properties) {
+    std::vector<bool> gefunden(properties.size(), false);
     for (QEDOM_HANDLE e = QEDOM_FindFirstChild(objekt.Handle(), "Eigenschaft"); e != 0;
          e = QEDOM_FindNextChild(e, "Eigenschaft")) {
         const std::string kurzname = zirf_input::ReadText(e, "Kurzname", C1ZirfInput::kLenKurzname);
+        std::size_t k = 0;
         for (const Property& p : properties) {
             if (kurzname == p.name) {
                 input.*(p.member) = objekt.Eigenschaft(e, kurzname);
+                gefunden.at(k) = true;
             }
+            ++k;
         }
+    }
+    std::size_t k = 0;
+    for (const Property& p : properties) {
+        if (!gefunden.at(k)) {
+            objekt.EigenschaftFehlt(p.name);
+        }
+        ++k;
     }
 }
 
@@ -33,11 +45,11 @@ int C1ZirfInput::ReadMate() {
     if (mate == 0) {
         return 0;
     }
-    // Missing sub-elements reach the lookups as element 0, which reads as empty.
+    // Missing sub-elements reach the lookups as element 0, which reads as empty and is noted
+    // missing.
     const zirf_input::Element profil(
-        QEDOM_FindFirstChild(QEDOM_FindFirstChild(mate, "profil"), "objekt"), "mate profil",
-        zahlen);
-    profilName = zirf_input::ReadText(profil.Handle(), "Name", kLenProfilName);
+        QEDOM_FindFirstChild(QEDOM_FindFirstChild(mate, "profil"), "objekt"), "mate profil", *this);
+    profilName = profil.Text("Name", kLenProfilName);
     ReadEigenschaften(profil, *this,
                       {{"wely", &C1ZirfInput::wely},
                        {"g", &C1ZirfInput::g},
@@ -46,16 +58,16 @@ int C1ZirfInput::ReadMate() {
 
     const zirf_input::Element stahl(
         QEDOM_FindFirstChild(QEDOM_FindFirstChild(mate, "baustahl"), "objekt"), "mate baustahl",
-        zahlen);
-    stahlName = zirf_input::ReadText(stahl.Handle(), "Name", kLenStahlName);
+        *this);
+    stahlName = stahl.Text("Name", kLenStahlName);
     ReadEigenschaften(stahl, *this,
                       {{"E", &C1ZirfInput::E},
                        {"fyk", &C1ZirfInput::stahl_fyk},
                        {"gamma_m", &C1ZirfInput::stahl_gamma_m},
                        {"gamma", &C1ZirfInput::gamma}});
 
-    const zirf_input::Element ankerMat(QEDOM_FindFirstChild(mate, "anker"), "mate anker", zahlen);
-    ankerName = zirf_input::ReadText(ankerMat.Handle(), "Name", kLenAnkerName);
+    const zirf_input::Element ankerMat(QEDOM_FindFirstChild(mate, "anker"), "mate anker", *this);
+    ankerName = ankerMat.Text("Name", kLenAnkerName);
     typ = ankerMat.Int("typ");
     ankerMat.Doubles<C1ZirfInput>(*this, {{"as_min", &C1ZirfInput::as_min},
                                           {"a_schaft", &C1ZirfInput::a_schaft},

@@ -273,9 +273,9 @@ constexpr std::array kGrenzen = {
 };
 // clang-format on
 
-// An attribute of the table, where a trailing '#' stands for a number of one or more
-// digits.
-bool Passt(std::string_view muster, std::string_view name) {
+} // namespace
+
+bool PasstAttribut(std::string_view muster, std::string_view name) {
     if (muster.empty() || muster.back() != '#') {
         return muster == name;
     }
@@ -290,8 +290,6 @@ bool Passt(std::string_view muster, std::string_view name) {
     }
     return true;
 }
-
-} // namespace
 
 std::span<const Grenze> AlleGrenzen() {
     return kGrenzen;
@@ -312,7 +310,7 @@ const Grenze* FindGrenze(std::string_view element, std::string_view attribut) {
         return nullptr;
     }
     for (const Grenze* g : eintraege->second) {
-        if (Passt(g->attribut, attribut)) {
+        if (PasstAttribut(g->attribut, attribut)) {
             return g;
         }
     }

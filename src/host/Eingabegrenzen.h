@@ -41,6 +41,10 @@ std::span<const Grenze> AlleGrenzen();
 // The limit of an attribute of an element; nullptr when the table has none.
 const Grenze* FindGrenze(std::string_view element, std::string_view attribut);
 
+// Whether an attribute's name fits a table's attribute, where a trailing '#' stands for a
+// number of one or more digits ("gep#" fits "gep1").
+bool PasstAttribut(std::string_view muster, std::string_view name);
+
 // Whether the value lies within the limit.
 bool InnerhalbGrenze(const Grenze& grenze, double wert);
 

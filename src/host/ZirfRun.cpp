@@ -83,6 +83,12 @@ void RunCalculationAndOutput(C1QEL& qel, QEDOM_HANDLE hDoc, int flag) {
     // The calculation object is large: it lives on the heap for the run.
     const auto calc = std::make_unique<C1ZirfCalc>(&input, &traeger);
     g_iStatus = input.ReadAll();
+    input.PruefeAngaben();
+    // What the readers took otherwise than it might be read is said first, with the
+    // calculation's own warnings.
+    for (const std::string& hinweis : input.hinweise) {
+        calc->Hinweis(hinweis);
+    }
 
     AnnounceStatus(qel, kBerechnungStarten);
     g_iStatus = calc->CalcBodenmodell();

@@ -168,6 +168,17 @@ public:
         std::string Wo() const;
     };
 
+    // An attribute a reader asked for that the document does not give (a number missing or
+    // blank, a text missing, a property without its `Kurzname`), or an element a reader
+    // looked for and did not find. PruefeAngaben judges each by what the run computes.
+    struct SFehlt {
+        std::string element;      // as the limits name it: "geom", "bode gruppe", "mate profil"
+        std::string ort;          // the record as a message names it; empty for the element
+        std::string attribut;     // "" where the element itself is missing or doubled
+        bool ohneElement = false; // the element that would hold it is missing
+        bool doppelt = false;     // the element stands more than once: neither is read
+    };
+
     // One load combination: running index, action kind and combination rule.
     struct LFKombi {
         int index = 0;
@@ -198,6 +209,11 @@ public:
     // Ends the run with a shown error at the first number read that lies outside the
     // input's limits, naming its element, attribute, value and limits.
     void PruefeGrenzen() const;
+    // Ends the run with a shown error at the first attribute or element, in document order,
+    // that the document does not give and that this run needs (its absence would change
+    // the calculation), naming element, record and attribute; and at a section given twice.
+    // Called by the run after ReadAll, once the values that decide what is needed are read.
+    void PruefeAngaben() const;
 
     // --- The wall's support by its anchor row -----------------------------------
     // A strut (`anker` 0) props the wall from the excavation side: its force is
@@ -231,7 +247,11 @@ public:
     SFlag* GetFlag2() { return &flag2; }
 
     // --- Bookkeeping ------------------------------------------------------------
-    std::vector<SZahl> zahlen;        // the numbers the readers took, in document order
+    std::vector<SZahl> zahlen;   // the numbers the readers took, in document order
+    std::vector<SFehlt> fehlend; // what the readers asked for and did not find, in order
+    // What the readers took otherwise than it might be read, or left unused; the run shows
+    // each once with the calculation's warnings.
+    std::vector<std::string> hinweise;
     std::unique_ptr<SHelper> pHelper; // a run never makes one
     C1QEL* pQEL = nullptr;
     std::string zeile; // line buffer of the text input: the whole line with its line end
@@ -407,9 +427,9 @@ public:
 
 private:
     // The one element of that name under hInput; 0 when there is none or more than one
-    // (a duplicated section is ignored as a whole).
-    QEDOM_HANDLE FindSection(const char* name) const;
-    void ReadWandreibung(const zirf_input::Element& gruppe, SBodenschicht& schicht) const;
+    // (a duplicated section is ignored as a whole). Either is noted in `fehlend`.
+    QEDOM_HANDLE FindSection(const char* name);
+    void ReadWandreibung(const zirf_input::Element& gruppe, SBodenschicht& schicht);
     void ReadKopflast(const zirf_input::Element& gruppe);
     void ReadFlaechenlast(const zirf_input::Element& gruppe);
     void ReadBlocklast(const zirf_input::Element& gruppe);

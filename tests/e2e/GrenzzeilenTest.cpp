@@ -527,9 +527,11 @@ std::vector<Zeile> ZeilenMaterial() {
 }
 
 std::vector<Zeile> ZeilenBoden() {
-    const Aenderung inGrad = Mit({{"bode", "in_grad", "1"}, {"gruppe nr=\"1\"", "delta", "20"}, {"gruppe nr=\"1\"", "deltp", "-20"}});
+    // The angles in degrees of both layers: with in_grad 1 the run needs them.
+    const Aenderung inGrad = Mit({{"bode", "in_grad", "1"}, {"gruppe nr=\"1\"", "delta", "20"}, {"gruppe nr=\"1\"", "deltp", "-20"},
+                                  {"gruppe nr=\"2\"", "delta", "25"}, {"gruppe nr=\"2\"", "deltp", "-25"}});
     return {
-        {"bode", "in_grad", E, "bode", "in_grad", nullptr, {Wie("5", "1"), Wie("-1", "1"), Anders("1", "0")}},
+        {"bode", "in_grad", E, "bode", "in_grad", inGrad, {Wie("5", "1"), Wie("-1", "1"), Anders("1", "0")}},
         {"bode gruppe", "nr", E, "gruppe nr=\"2\"", "nr", nullptr, {Wie("2147483647", "2"), Wie("-2147483648", "2")}},
         // A last layer that reaches far below the wall.
         {"bode gruppe", "sd", E, "gruppe nr=\"2\"", "sd", nullptr,

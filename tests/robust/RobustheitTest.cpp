@@ -130,7 +130,7 @@ std::vector<Fall> Stichprobe() {
         attr(a, "steu", "lastfall", "1e9", "lastfall"),
         // Sections and lists missing, doubled or overfull.
         struktur(k, "ohne bode", "bode"),
-        struktur(a, "ohne lastUeberlagerung/results", "STR,GEO"),
+        struktur(a, "ohne lastUeberlagerung/results", "'lastUeberlagerung results' fehlt"),
         struktur(a, "bode mit 11 Einträgen", "bode"),
         struktur(k, "steu doppelt", ""),
         struktur(a, "lastUeberlagerung/lastfaelle doppelt gelistet", ""),
