@@ -305,6 +305,16 @@ const std::map<int, int> kValuesPassed = {
     {511, 0},
     {470, 0},
     {471, 0},
+    // the load states' factor of load case 1, the design situation and its factors
+    {527, 1},
+    {530, 0},
+    {531, 2},
+    {532, 0},
+    {533, 3},
+    {534, 3},
+    {535, 3},
+    {536, 0},
+    {537, 0},
 };
 
 // Rows whose template defines more columns than it has cells: the last cell goes to
