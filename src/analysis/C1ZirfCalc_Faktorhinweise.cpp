@@ -170,8 +170,8 @@ void UnbenutzteTeilfaktoren(const C1ZirfCalc& calc, const C1ZirfInput& in) {
     for (const auto& [grund, zahlen] : ohne) {
         teile.push_back(Attributliste(zahlen) + " (" + grund + ")");
     }
-    calc.Hinweis("Teilsicherheitsbeiwerte, die der Lauf nicht verwendet (er rechnet in der " +
-                 SituationText(in) + "): " + Aufzaehlung(teile, "; "));
+    calc.Hinweis("Teilsicherheitsbeiwerte, die der Lauf in der " + SituationText(in) +
+                 " nicht verwendet: " + Aufzaehlung(teile, "; "));
 }
 
 // A design combination whose action kind names another design situation than the run's.

@@ -9,6 +9,7 @@
 #include "report/C1RTFX.h"
 #include "report/C1ZirfReport.h"
 #include "report/ReportBlocks.h"
+#include "report/ReportSicht.h"
 
 #include <cmath>
 #include <string>
@@ -82,7 +83,7 @@ int C1ZirfReport::WriteBemessungssituation() {
     if (calc.WasserueberdruckBis(calc.t) && !calc.WasserDruecktZurBaugrube()) {
         widerstand += ", Wasserüberdruck zum Boden hin";
     }
-    if (calc.MitAnker() && in.anker == 1) {
+    if (ReportSicht::Gleitfuge(calc)) {
         widerstand += ", Anker in der tiefen Gleitfuge und gegen Herausziehen";
     }
     rtf.WriteZeile(kGammaEp, {FaktorText(calc.gep), "teil gep" + nr, widerstand});
