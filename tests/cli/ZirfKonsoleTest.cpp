@@ -32,7 +32,7 @@ std::string RunZirfOnTerminal(const std::string& args) {
 class ZirfKonsole : public ::testing::Test {
 protected:
     void SetUp() override {
-        ScratchFolder::Write("wand.xml", ExampleText("kragwand.xml"));
+        ScratchFolder::Write("wand.xml", ExampleTextWithTheFactorsItTakes("kragwand.xml"));
         ScratchFolder::Write("warnung.xml", SourceText("tests/analysis/data/divergiert.xml"));
         ScratchFolder::Write("fehler.xml", SourceText("tests/host/data/ohne_input.xml"));
         ScratchFolder::Write("bericht.settings", "File/dpf=bericht\n");

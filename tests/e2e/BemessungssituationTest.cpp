@@ -35,7 +35,7 @@ constexpr double kAnker = 1.5;
 constexpr double kTolT = 0.01;
 constexpr double kGedruckt1 = 0.05 + 1e-9;
 
-const std::string kUnbenutzt = "Teilsicherheitsbeiwerte, die der Lauf nicht verwendet";
+const std::string kUnbenutzt = "Teilsicherheitsbeiwerte, die der Lauf in der ";
 
 // The free foot's depth and anchor force by hand: the design moments about the anchor of
 // gammaG·Ea and Ep·eta_p/gamma_Ep balance at t, and the anchor takes gammaG·Ea - Ep/gamma_Ep
@@ -128,7 +128,7 @@ TEST(Bemessungssituation, TheAnchoredWallsLoadCaseOneTakesGammaGAndEveryRowSaysS
         dokument = MitErgebnis(dokument, Ergebnis("STR,GEO-2 BS-P", f.regel));
         const ZirfLauf lauf = RunZirf(dokument);
         ASSERT_TRUE(lauf.hatErgebnis) << lauf.meldungen;
-        EXPECT_EQ(lauf.status, 3) << lauf.meldungen; // the example's unused factors at least
+        EXPECT_EQ(lauf.status, f.warnung ? 3 : 0) << lauf.meldungen;
         const std::string warnung =
             "Lastfall 1 (Eigengewicht des Bodens und ständige Lasten) rechnet die verankerte "
             "Wand mit γG = " +
@@ -282,10 +282,10 @@ TEST(Bemessungssituation, PartialFactorsNoCalculationTakesAreNamedOnce) {
         SCOPED_TRACE(f.name);
         const ZirfLauf lauf = RunZirf(f.dokument);
         ASSERT_TRUE(lauf.hatErgebnis) << lauf.meldungen;
-        EXPECT_EQ(lauf.status, 3);
-        ASSERT_EQ(Anzahl(lauf.meldungen, kUnbenutzt), 1) << lauf.meldungen;
-        const std::size_t a = lauf.meldungen.find(kUnbenutzt);
-        const std::string warnung = lauf.meldungen.substr(a, lauf.meldungen.find('\n', a) - a);
+        EXPECT_EQ(lauf.exitStatus, 3);
+        ASSERT_EQ(Anzahl(lauf.teilfaktoren, kUnbenutzt), 1) << lauf.teilfaktoren;
+        EXPECT_EQ(Anzahl(lauf.meldungen, kUnbenutzt), 0) << lauf.meldungen;
+        const std::string warnung = lauf.teilfaktoren.substr(0, lauf.teilfaktoren.find('\n'));
         // A name stands whole: after a blank, before a comma, a blank or the end.
         const auto genannt = [&warnung](const std::string& name) {
             return std::regex_search(warnung, std::regex("[ ]" + name + "([,; ]|$)"));
@@ -301,7 +301,8 @@ TEST(Bemessungssituation, PartialFactorsNoCalculationTakesAreNamedOnce) {
         }
 
         const ZirfLauf nur = RunZirf(NurTeilfaktoren(f.dokument, f.genommen));
-        EXPECT_FALSE(Enthaelt(nur.meldungen, kUnbenutzt)) << nur.meldungen;
+        EXPECT_EQ(nur.teilfaktoren, "");
+        EXPECT_EQ(nur.meldungen, lauf.meldungen);
         // The values are those of the full document: the factors left out were not taken.
         EXPECT_EQ(ErgebnisXml(nur.ergebnis).Wert({"geometrie"}, "t_cal"),
                   ErgebnisXml(lauf.ergebnis).Wert({"geometrie"}, "t_cal"));
@@ -309,7 +310,7 @@ TEST(Bemessungssituation, PartialFactorsNoCalculationTakesAreNamedOnce) {
     }
     // Without any other warning the run completes cleanly.
     const ZirfLauf sauber = RunZirf(NurTeilfaktoren(anker, {"gamma_g_1", "gep1"}));
-    EXPECT_EQ(sauber.status, 0) << sauber.meldungen;
+    EXPECT_EQ(sauber.exitStatus, 0) << sauber.meldungen;
 }
 
 // A combination whose action kind names another design situation than the run's is named,
@@ -382,7 +383,8 @@ TEST(Bemessungssituation, ALoadCaseNoCombinationTakesIsNamed) {
                   verkehr + "\n      <gruppe art=\"1\" lf=\"3\" bez=\"Silo\" v=\"30\"/>");
 
     const ZirfLauf ohne = RunZirf(basis);
-    EXPECT_EQ(ohne.status, 3) << ohne.meldungen;
+    EXPECT_EQ(ohne.exitStatus, 3) << ohne.meldungen;
+    EXPECT_EQ(ohne.teilfaktoren, "");
     EXPECT_EQ(ohne.meldungen.substr(0, ohne.meldungen.find('\n')),
               "Lastfall 3: keine Lastfallkombination STR,GEO (lastUeberlagerung results result "
               "regel) nimmt ihn mit einem Faktor über 0; seine Lasten wirken in keinem "
@@ -391,14 +393,14 @@ TEST(Bemessungssituation, ALoadCaseNoCombinationTakesIsNamed) {
     // The load acts nowhere: the wall is that of the example.
     const ZirfLauf beispiel =
         RunZirf(NurTeilfaktoren(ExampleText("kragwand_sand_lasten.xml"), {"gep1"}));
-    ASSERT_EQ(beispiel.status, 0) << beispiel.meldungen;
+    ASSERT_EQ(beispiel.exitStatus, 0) << beispiel.meldungen;
     EXPECT_EQ(ErgebnisXml(ohne.ergebnis).Wert({"geometrie"}, "t_cal"),
               ErgebnisXml(beispiel.ergebnis).Wert({"geometrie"}, "t_cal"));
 
     const ZirfLauf mit =
         RunZirf(MitErgebnis(basis, Ergebnis("STR,GEO-2 BS-P", "1.35*(1)+1.5*(2+3)") +
                                        Ergebnis("STR,GEO-2 BS-P", "1.35*(1)")));
-    EXPECT_EQ(mit.status, 0) << mit.meldungen;
+    EXPECT_EQ(mit.exitStatus, 0) << mit.meldungen;
     EXPECT_GT(ErgebnisXml(mit.ergebnis).Wert({"geometrie"}, "t_cal").value_or(0.0),
               ErgebnisXml(ohne.ergebnis).Wert({"geometrie"}, "t_cal").value_or(0.0) + 0.1);
 }
