@@ -154,6 +154,8 @@ TEST(Bemessungssituation, TheAnchoredWallsLoadCaseOneTakesGammaGAndEveryRowSaysS
         // The factor printed wherever the state's load case 1 stands.
         const std::string g = f.g == 1.0 ? "1.00" : "1.35";
         EXPECT_EQ(BerichtsZeile(lauf.bericht, "LK 1").at(1), g + " · Lf 1");
+        EXPECT_TRUE(Enthaelt(rtfcheck::BodyText(lauf.bericht),
+                             "Lastfall 1 steht mit γG = " + g + " der Bemessungssituation"));
         const std::vector<std::string> erdwiderlager =
             ZeileNach(lauf.bericht, "Nachweis des Erdwiderlagers", "1");
         ASSERT_GE(erdwiderlager.size(), 5U);
@@ -186,6 +188,9 @@ TEST(Bemessungssituation, ATransientRunNamesItsSituationAndTakesItsFactors) {
         (std::vector<std::string>{"γG", "1.20", "sicherheitsbeiwerte gamma_g_2", "Lastfall 1"}));
     EXPECT_EQ(BerichtsZeile(eigene.bericht, "γEp"),
               (std::vector<std::string>{"γEp", "1.30", "teil gep2", "Erdwiderstand"}));
+    EXPECT_TRUE(Enthaelt(rtfcheck::BodyText(eigene.bericht),
+                         "Lastfall 1 (Eigengewicht des Bodens und ständige Lasten) nimmt γG, "
+                         "jeder weitere Lastfall den Faktor der Regel seiner Lastkombination."));
     for (const ZirfLauf* lauf : {&eigene, &fremde}) {
         EXPECT_EQ(BerichtsZeile(lauf->bericht, "LK 1").at(1), "1.20 · Lf 1");
         EXPECT_EQ(ZeileNach(lauf->bericht, "Nachweis des Erdwiderlagers", "1").at(4), "1.20");
@@ -366,6 +371,9 @@ TEST(Bemessungssituation, TheCantileverNamesARuleBesideTheGammaGOfItsWater) {
     EXPECT_EQ(BerichtsZeile(lauf.bericht, "γG"),
               (std::vector<std::string>{"γG", "1.35", "sicherheitsbeiwerte gamma_g_1",
                                         "Wasserüberdruck"}));
+    EXPECT_TRUE(Enthaelt(rtfcheck::BodyText(lauf.bericht),
+                         "Jeder Lastfall nimmt den Faktor der Regel seiner Lastkombination, auch "
+                         "Lastfall 1 (Eigengewicht des Bodens und ständige Lasten)."));
 }
 
 // A load case whose loads no design combination takes is named with its loads (status 3);

@@ -435,6 +435,23 @@ TEST_F(Catalogue, RowsHaveKindStyleAndColumns) {
     }
 }
 
+// A line is formatted from the first kFormatLaenge characters of its slot: one whose row
+// tag lies beyond them would be written nowhere, without a word.
+TEST_F(Catalogue, EveryLineKeepsItsRowTagWithinTheFormat) {
+    C1RTFX rtf(&context);
+    for (const C1TemplateBlock& block : ReportBlocks::kAlle) {
+        rtf.ReadTemplate(block);
+        for (int k = 1; k <= block.nZeilen; ++k) {
+            const std::string& slot = rtf.m_Wert[k];
+            if (!slot.empty()) {
+                EXPECT_NE(CutTemplate(slot, C1RTFX::kFormatLaenge).find("#Z"),
+                          std::string_view::npos)
+                    << "entry " << block.iAnf + k - 1 << ": " << slot;
+            }
+        }
+    }
+}
+
 TEST_F(Catalogue, FieldsMatchTheValuesTheWritersPass) {
     C1RTFX rtf(&context);
     for (const auto& [id, expected] : kValuesPassed) {
