@@ -44,6 +44,10 @@ int C1ZirfCalc::CalcWasserdruck() {
     return 1;
 }
 
+bool C1ZirfCalc::WasserueberdruckBis(double tFuss) const {
+    return std::fabs(tgv - tgh) >= kWasserTol && std::min(tgh, tgv) < tFuss;
+}
+
 int C1ZirfCalc::CalcWasserdruckFuss(int) {
     wasserDreieck = yWasserDreieck = 0.0;
     wasserRechteck = yWasserRechteck = 0.0;

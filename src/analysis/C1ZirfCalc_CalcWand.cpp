@@ -10,6 +10,7 @@
 #include "platform/C1Exception.h"
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -22,10 +23,7 @@ constexpr int kDivergiert = 2;
 // Beam load cases run from 1 to 20: the earth-pressure cases (number of load cases + 1)
 // and the compaction case above them.
 constexpr int kMaxBalkenLastfall = 20;
-// Earth-pressure modes: `nwstand` 1 mixes in the pressure at rest, 2 and up take it whole.
-constexpr int kNwstandErhoeht = 1;
 constexpr double kSenkrecht = 90.0;
-constexpr int kRuhedruck = 2;
 
 [[noreturn]] void Fehler(const std::string& element, const std::string& attribut,
                          const std::string& grund) {
@@ -33,24 +31,22 @@ constexpr int kRuhedruck = 2;
 }
 
 // The partial factors of the design situation that multiply the actions: a factor of 0
-// or below would drop or reverse them.
-void PruefeTeilsicherheiten(const C1ZirfInput& in) {
+// or below would drop or reverse them. Only those the run takes are required; where the
+// foot will stand is not known yet, so water anywhere below the head counts.
+void PruefeTeilsicherheiten(const C1ZirfCalc& calc, const C1ZirfInput& in) {
     using T = C1ZirfInput::Teilsicherheitsbeiwerte;
     const int s = in.lastfall;
     if (s < 1 || s > T::kAnzahlSituationen) {
         return;
     }
-    // The pressure at rest, partly (nwstand 1) or wholly (mode 2 and up), takes gamma_e0g.
-    const bool ruhedruck = in.nwstand >= kNwstandErhoeht || in.nwwand >= kRuhedruck;
+    constexpr double kUeberall = std::numeric_limits<double>::infinity();
     struct Faktor {
         int art;
         const char* name;
-        bool benutzt;
     };
-    for (const Faktor& f :
-         {Faktor{T::gamma_g, "gamma_g_", true}, Faktor{T::gamma_q, "gamma_q_", true},
-          Faktor{T::gamma_e0g, "gamma_e0g_", ruhedruck}}) {
-        if (f.benutzt && !(in.teilsicherheit.Get(f.art, s) > 0.0)) {
+    for (const Faktor& f : {Faktor{T::gamma_g, "gamma_g_"}, Faktor{T::gamma_e0g, "gamma_e0g_"}}) {
+        if (calc.TeilsicherheitVerwendet(f.art, s, kUeberall) &&
+            !(in.teilsicherheit.Get(f.art, s) > 0.0)) {
             Fehler("lastUeberlagerung sicherheitsbeiwerte", f.name + std::to_string(s),
                    "muss positiv sein");
         }
@@ -143,7 +139,7 @@ void C1ZirfCalc::PruefeEingabeWand() const {
     if (!(gep > 0.0)) {
         Fehler("teil", "gep" + std::to_string(in.lastfall), "muss positiv sein");
     }
-    PruefeTeilsicherheiten(in);
+    PruefeTeilsicherheiten(*this, in);
     if (!(in.Iy > 0.0)) {
         Fehler("mate profil", "Iy",
                "(Trägheitsmoment des Profils, Eigenschaft Iy) muss positiv sein");
@@ -181,5 +177,6 @@ int C1ZirfCalc::CalcWand() {
     }
     // The output reads this: no check may rest on the last trial step.
     iterationDivergiert = status == kDivergiert;
+    HinweiseFaktoren();
     return status;
 }

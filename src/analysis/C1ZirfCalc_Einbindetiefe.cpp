@@ -17,29 +17,11 @@ constexpr double kToleranz = 0.001; // m
 constexpr double kTiefeToleranz = 1e-6;
 // Each tenth of the embedment below He is added at least (it only decides for t < He).
 constexpr double kZuschlagMindestens = 0.1;
-// `nwstand` 1: increased active earth pressure.
-constexpr int kNwstandErhoeht = 1;
-constexpr double kProzent = 100.0;
 // `berart`: 0 design (the depth is sought), 1 check of a given depth.
 constexpr int kBemessung = 0;
 constexpr int kNachweis = 1;
 
 } // namespace
-
-void C1ZirfCalc::SetBeiwerteIteration() {
-    const int s = pInput->lastfall;
-    if (s >= 1 && s <= C1ZirfInput::Teilsicherheitsbeiwerte::kAnzahlSituationen) {
-        using T = C1ZirfInput::Teilsicherheitsbeiwerte;
-        gammaG = pInput->teilsicherheit.Get(T::gamma_g, s);
-        gammaQ = pInput->teilsicherheit.Get(T::gamma_q, s);
-        gammaE0g = pInput->teilsicherheit.Get(T::gamma_e0g, s);
-        gep = pInput->teilsicherheit.Get(T::gep, s);
-    }
-    if (pInput->nwstand == kNwstandErhoeht) {
-        const double p = pInput->erhstand / kProzent;
-        gammaG = p * gammaG + (1.0 - p) * gammaE0g;
-    }
-}
 
 int C1ZirfCalc::CalcEinbindetiefe() {
     const C1ZirfInput& in = *pInput;

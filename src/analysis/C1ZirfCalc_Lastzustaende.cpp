@@ -73,16 +73,21 @@ std::string TextVon(const C1Bemessungskombination& k, const C1Lastzustand& z) {
     return text;
 }
 
+double C1ZirfCalc::GerechneterFaktor(const KombiFaktoren& f, int n) const {
+    return n == 1 ? FaktorLastfall(f, 1) : f.faktor.at(Eintrag(n));
+}
+
 std::vector<std::pair<int, double>> C1ZirfCalc::FaktorenSchluessel(std::size_t k,
                                                                    std::uint64_t ohne) const {
     C1Lastzustand z;
     z.kombination = k;
     z.ohne = ohne;
     const KombiFaktoren f = FaktorenVon(bemessungsKombinationen.at(k), z);
+    // Two rules that differ only in a factor the calculation does not take give one state.
     std::vector<std::pair<int, double>> name;
     for (int n = 1; n <= kKombiLastfaelle; ++n) {
-        if (f.faktor.at(Eintrag(n)) != 0.0) {
-            name.emplace_back(n, f.faktor.at(Eintrag(n)));
+        if (const double faktor = GerechneterFaktor(f, n); faktor != 0.0) {
+            name.emplace_back(n, faktor);
         }
     }
     return name;
@@ -190,7 +195,7 @@ C1ZirfCalc::NamenNachFaktoren(const std::vector<std::pair<int, double>>& faktore
             for (const auto& [lf, faktor] : faktoren) {
                 soll = lf == n ? faktor : soll;
             }
-            if (kombination.faktoren.faktor.at(Eintrag(n)) == soll) {
+            if (GerechneterFaktor(kombination.faktoren, n) == soll) {
                 continue;
             }
             gibt = false;

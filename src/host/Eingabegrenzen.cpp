@@ -256,8 +256,8 @@ constexpr std::array kGrenzen = {
     Grenze{"ausg", "grafik_schnittgroessen", kGanzMin, kGanzMax, A::nichts, "", "Schalter: 0 aus, sonst ein"},
 
     Grenze{"lastUeberlagerung sicherheitsbeiwerte", "gamma_g_#", kKlein, kGross, A::null, "", "Teilsicherheitsbeiwert"},
-    Grenze{"lastUeberlagerung sicherheitsbeiwerte", "gamma_q_#", kKlein, kGross, A::null, "", "Teilsicherheitsbeiwert"},
-    Grenze{"lastUeberlagerung sicherheitsbeiwerte", "gamma_a_#", kKlein, kGross, A::null, "", "Teilsicherheitsbeiwert"},
+    Grenze{"lastUeberlagerung sicherheitsbeiwerte", "gamma_q_#", -kBeliebig, kBeliebig, A::nichts, "", "Teilsicherheitsbeiwert (nicht verwendet)"},
+    Grenze{"lastUeberlagerung sicherheitsbeiwerte", "gamma_a_#", -kBeliebig, kBeliebig, A::nichts, "", "Teilsicherheitsbeiwert (nicht verwendet)"},
     Grenze{"lastUeberlagerung sicherheitsbeiwerte", "gamma_e0g_#", kKlein, kGross, A::null, "", "Teilsicherheitsbeiwert"},
     // The combination factors of the sets go only into the actions, which nothing reads:
     // the combination rules carry their own factors.

@@ -289,6 +289,10 @@ public:
     // Excess water pressure.
     int CalcWasserdruck();
     int CalcWasserdruckFuss(int);
+    // Whether the two water levels give an excess water pressure above the depth tFuss.
+    bool WasserueberdruckBis(double tFuss) const;
+    // Whether it presses toward the excavation (the water behind the wall stands higher).
+    bool WasserDruecktZurBaugrube() const { return tgh < tgv; }
 
     // Record indexes of the result tables.
     int IndexAktiv(int lastfall, int schicht) const {
@@ -463,6 +467,25 @@ public:
     bool LastImTGF(int art, int j);
     void CalcWandlasten();
     void SetBeiwerteIteration();
+    // The share of gamma_g of the design situation in gammaG: erhstand with the increased
+    // active earth pressure (nwstand 1), which takes gamma_e0g for the rest; else all of it.
+    double AnteilGammaG() const;
+    // What of the run takes gammaG, the wall's foot at tFuss, as the report names it: the
+    // anchored wall's load case 1, and with either wall an excess water pressing toward the
+    // excavation above the foot and the compaction pressure (the wall without anchor takes
+    // load case 1 with the factor of its rule, water pressing toward the soil eta_p/gep).
+    std::vector<std::string> GammaGWirktAuf(double tFuss) const;
+    bool GammaGAngesetzt(double tFuss) const { return !GammaGWirktAuf(tFuss).empty(); }
+    // Whether the run takes partial factor `art` (C1ZirfInput::Teilsicherheitsbeiwerte) of
+    // design situation `situation`, the wall's foot at tFuss. The input's checks require
+    // these and no other; the run names the others the document gives.
+    bool TeilsicherheitVerwendet(int art, int situation, double tFuss) const;
+    // Once the depth is found: notes a warning for the partial factors the document gives
+    // and the run does not take, for a combination whose action kind names another design
+    // situation than the run's, for rules that give load case 1 another factor than the
+    // gammaG the run takes it with, and for each load case whose loads no combination
+    // takes.
+    void HinweiseFaktoren() const;
     void UmlagerungAnker();
     void PruefeEingabeWand() const;
     // Notes a warning for each value of the input that only a ground anchor reads, given
@@ -887,8 +910,12 @@ private:
     // The warnings of the run in the order noted, each once (checks of the input note
     // them while they read it).
     mutable std::vector<std::string> hinweise;
-    // The factors that name a state of combination k, by load-case number.
+    // The factors that name a state of combination k, by load-case number: those the
+    // calculation takes each load case with.
     std::vector<std::pair<int, double>> FaktorenSchluessel(std::size_t k, std::uint64_t ohne) const;
+    // The factor the calculation takes load case n with under the factors f of a rule: the
+    // rule's, but for the anchored wall's load case 1, which takes gammaG.
+    double GerechneterFaktor(const KombiFaktoren& f, int n) const;
     // The names of the state of these factors: first the one the report gives it, then the
     // other combinations that give it.
     std::vector<std::string>

@@ -30,6 +30,9 @@ public:
     int WriteBelastung();
     // The host's definition of the actions, partial and combination factors.
     int WriteEinwirkungen();
+    // The design situation the run computes in, the partial factors it takes from the
+    // input and what each acts on, and which factor load case 1 takes.
+    int WriteBemessungssituation();
     // The load combinations: mode 0 the host's table of all, otherwise the governing.
     int WriteKombinationen(int mode);
     // The load states the report names, each with its load cases and factors; 0 (and

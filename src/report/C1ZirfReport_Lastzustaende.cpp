@@ -4,6 +4,7 @@
 
 #include "report/Lastzustandsliste.h"
 
+#include "analysis/Bemessungssituation.h"
 #include "model/C1ZirfCalc.h"
 #include "model/C1ZirfInput.h"
 #include "report/C1RTFX.h"
@@ -14,7 +15,6 @@
 #include "report/Vertikalnachweis.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -26,6 +26,8 @@ constexpr int kRegel = 521; // then the names (522) and the equal states (523)
 constexpr int kRegelZeilen = 3;
 constexpr int kKopf = 524;
 constexpr int kZeile = 525;
+// Under the list of the anchored wall: the factor of load case 1 is gammaG.
+constexpr int kLastfallEins = 527;
 
 } // namespace
 
@@ -73,9 +75,8 @@ std::vector<std::size_t> GenannteZustaende(const C1ZirfCalc& calc, const C1ZirfI
 std::string FaktorenText(const std::vector<std::pair<int, double>>& faktoren) {
     std::string text;
     for (const auto& [lf, faktor] : faktoren) {
-        char teil[48];
-        std::snprintf(teil, sizeof teil, "%s%.2f · Lf %d", text.empty() ? "" : " + ", faktor, lf);
-        text += teil;
+        text += (text.empty() ? "" : " + ") + bemessungssituation::FaktorText(faktor) + " · Lf " +
+                std::to_string(lf);
     }
     return text;
 }
@@ -118,5 +119,8 @@ int C1ZirfReport::WriteLastzustaende() {
                                   lastzustandsliste::GleichText(calc.ZustandGleichNamen(z))});
     }
     rtf.EndRow();
+    if (calc.MitAnker()) {
+        rtf.WriteEintrag(kLastfallEins, {bemessungssituation::FaktorText(calc.gammaG)});
+    }
     return 1;
 }

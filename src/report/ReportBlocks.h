@@ -83,7 +83,9 @@ inline constexpr C1TemplateBlock kErdwiderlagerVerkehr{490, 5};
 // A checked depth: the system computed, the input's, the verdict and the depths' meaning.
 inline constexpr C1TemplateBlock kNachweisTiefe{500, 12};
 // The load states a report names, each with its load cases and factors.
-inline constexpr C1TemplateBlock kLastzustaende{520, 7};
+inline constexpr C1TemplateBlock kLastzustaende{520, 8};
+// The design situation the run computes in and the partial factors it takes.
+inline constexpr C1TemplateBlock kBemessungssituation{530, 8};
 // What the diagrams of internal forces label where the load states give two lines.
 inline constexpr C1TemplateBlock kSchnittgroessenLinien{540, 1};
 
@@ -145,6 +147,7 @@ inline constexpr std::array kAlle = {kModus,
                                      kErdwiderlagerVerkehr,
                                      kNachweisTiefe,
                                      kLastzustaende,
+                                     kBemessungssituation,
                                      kSchnittgroessenLinien};
 
 } // namespace ReportBlocks

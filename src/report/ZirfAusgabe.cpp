@@ -93,6 +93,8 @@ int ZirfAusgabe(C1QEL& qel, C1ZirfInput& in, C1ZirfCalc& calc) {
     if (in.txt_teilsicherheit == 1) {
         report.WriteEinwirkungen();
     }
+    // Every factor of the report's states and checks stems from it.
+    report.WriteBemessungssituation();
     report.WriteEinwirkungenUndWiderstaende();
     report.WriteLastzustaende();
     if (in.grafik.at(C1ZirfInput::kGrafikDruckBeanspr) != 0) {

@@ -112,16 +112,56 @@ TEST(EingabeWand, PartialFactorsAndAnchorInclination) {
         void (*setze)(WandFixture&);
         const char* attribut; // "" when it computes
     } faelle[] = {
-        {"no factor of the permanent actions",
-         [](WandFixture& w) { w.in.teilsicherheit.Set(T::gamma_g, 1, 0.0); }, "'gamma_g_1'"},
-        {"negative factor of the variable actions",
-         [](WandFixture& w) { w.in.teilsicherheit.Set(T::gamma_q, 1, -1.5); }, "'gamma_q_1'"},
-        {"pressure at rest without its factor",
+        // gammaG is required where a calculation takes it: the anchored wall's load case 1,
+        // excess water toward the excavation, compaction. The dry cantilever takes load
+        // case 1 with the factor of its rule and gamma_g_1 not at all.
+        {"no factor of the permanent actions, anchored",
+         [](WandFixture& w) {
+             w.Anker(1.0, 0);
+             w.in.teilsicherheit.Set(T::gamma_g, 1, 0.0);
+         },
+         "'gamma_g_1'"},
+        {"no factor of the permanent actions, water behind higher",
+         [](WandFixture& w) {
+             w.calc->tgh = 1.0;
+             w.in.teilsicherheit.Set(T::gamma_g, 1, 0.0);
+         },
+         "'gamma_g_1'"},
+        {"no factor of the permanent actions, water in front higher",
+         [](WandFixture& w) {
+             w.calc->tgv = 1.0;
+             w.in.teilsicherheit.Set(T::gamma_g, 1, 0.0);
+         },
+         ""},
+        {"no factor of the permanent actions, dry cantilever",
+         [](WandFixture& w) { w.in.teilsicherheit.Set(T::gamma_g, 1, 0.0); }, ""},
+        // The variable load cases take the factors of their rules.
+        {"negative factor of the variable actions unused",
+         [](WandFixture& w) { w.in.teilsicherheit.Set(T::gamma_q, 1, -1.5); }, ""},
+        {"increased active pressure without its factor at rest",
+         [](WandFixture& w) {
+             w.Anker(1.0, 0);
+             w.in.nwstand = 1;
+             w.in.erhstand = 50;
+             w.in.teilsicherheit.Set(T::gamma_e0g, 1, 0.0);
+         },
+         "'gamma_e0g_1'"},
+        {"increased active pressure wholly active: factor at rest unused",
+         [](WandFixture& w) {
+             w.Anker(1.0, 0);
+             w.in.nwstand = 1;
+             w.in.erhstand = 100;
+             w.in.teilsicherheit.Set(T::gamma_e0g, 1, 0.0);
+         },
+         ""},
+        // gammaG takes gamma_e0g only with the increased active pressure, whatever the
+        // passive side's mode.
+        {"passive side at rest: factor at rest unused",
          [](WandFixture& w) {
              w.in.nwwand = 2;
              w.in.teilsicherheit.Set(T::gamma_e0g, 1, 0.0);
          },
-         "'gamma_e0g_1'"},
+         ""},
         {"factor at rest unused",
          [](WandFixture& w) { w.in.teilsicherheit.Set(T::gamma_e0g, 1, 0.0); }, ""},
         {"factor of another situation unused",

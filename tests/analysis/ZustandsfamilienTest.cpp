@@ -105,7 +105,10 @@ TEST(Zustandsfamilien, TheSharesGiveTheValuesOfEveryStateOnItsOwn) {
         ASSERT_EQ(geteilt.status, 1);
         const C1ZirfCalc& e = *einzeln.calc;
         const C1ZirfCalc& g = *geteilt.calc;
-        EXPECT_EQ(e.zustaende.size(), 2u * (1u << kVeraenderlich));
+        // The two combinations differ in every factor but, for the anchored wall, in that
+        // of load case 1, which takes gammaG: their permanent loads alone are one state.
+        const bool anker = e.pInput->mitanker != 0;
+        EXPECT_EQ(e.zustaende.size(), 2u * (1u << kVeraenderlich) - (anker ? 1u : 0u));
         if (!f.einzelnIteriert) {
             // Each combination's permanent loads and each variable load case alone, and
             // the states found to govern.

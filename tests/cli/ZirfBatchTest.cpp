@@ -39,6 +39,12 @@ void CopyIn(const std::string& from, const std::string& to) {
     fs::copy_file(fs::path(ZIRF_SOURCE_DIR) / from, to);
 }
 
+// An example as a document that completes without a word.
+void ExampleIn(const std::string& name, const std::string& to) {
+    fs::create_directories(fs::path(to).parent_path().empty() ? "." : fs::path(to).parent_path());
+    ScratchFolder::Write(to, ExampleTextWithTheFactorsItTakes(name));
+}
+
 class ZirfBatch : public ::testing::Test {
 protected:
     ScratchFolder m_folder{"batch"};
@@ -50,8 +56,10 @@ TEST_F(ZirfBatch, TheSixExamplesInOneCall) {
         CopyIn("examples/" + name + ".xml", name + ".xml");
         args += " " + name + ".xml";
     }
+    // Each runs to its end, some after a warning: the examples give partial factors their
+    // runs do not take.
     const ZirfCall lauf = RunZirf("-o ." + args);
-    EXPECT_EQ(lauf.status, 0) << lauf.err;
+    EXPECT_TRUE(lauf.status == 0 || lauf.status == 3) << lauf.err;
     std::set<std::string> reports;
     for (std::size_t i = 0; i < kExamples.size(); ++i) {
         const std::string& name = kExamples[i];
@@ -59,8 +67,10 @@ TEST_F(ZirfBatch, TheSixExamplesInOneCall) {
         EXPECT_EQ(report.rfind("{\\rtf1", 0), 0u) << name;
         reports.insert(report);
         EXPECT_TRUE(Contains(ScratchFolder::Read(name + ".result.xml"), "<result")) << name;
-        EXPECT_TRUE(Contains(lauf.err, "zirf: [" + std::to_string(i + 1) + "/6] " + name +
-                                           ".xml: status 0, completed\n"))
+        const std::string zeile =
+            "zirf: [" + std::to_string(i + 1) + "/6] " + name + ".xml: status ";
+        EXPECT_TRUE(Contains(lauf.err, zeile + "0, completed\n") ||
+                    Contains(lauf.err, zeile + "3, completed after a warning\n"))
             << lauf.err;
     }
     EXPECT_EQ(reports.size(), kExamples.size()) << "every run wrote a report of its own";
@@ -112,9 +122,9 @@ TEST_F(ZirfBatch, EachInputsFailingChecksCloseItsLinesWithItsPlace) {
 }
 
 TEST_F(ZirfBatch, OneFailedInputDoesNotStopTheOthers) {
-    CopyIn("examples/kragwand.xml", "kragwand.xml");
+    ExampleIn("kragwand.xml", "kragwand.xml");
     CopyIn("tests/host/data/ohne_input.xml", "ohne_input.xml");
-    CopyIn("examples/anker_frei.xml", "anker_frei.xml");
+    ExampleIn("anker_frei.xml", "anker_frei.xml");
     const ZirfCall lauf = RunZirf("kragwand.xml ohne_input.xml anker_frei.xml");
     EXPECT_EQ(lauf.status, 1) << lauf.err;
     EXPECT_TRUE(fs::exists("kragwand.result.xml"));
@@ -127,7 +137,7 @@ TEST_F(ZirfBatch, OneFailedInputDoesNotStopTheOthers) {
 }
 
 TEST_F(ZirfBatch, TheMostSevereStatusWins) {
-    CopyIn("examples/kragwand.xml", "gut.xml");
+    ExampleIn("kragwand.xml", "gut.xml");
     CopyIn("tests/analysis/data/divergiert.xml", "warnung.xml");
     CopyIn("tests/host/data/ohne_input.xml", "fehler.xml");
     const struct {
@@ -148,9 +158,9 @@ TEST_F(ZirfBatch, TheMostSevereStatusWins) {
 }
 
 TEST_F(ZirfBatch, CallsThatWouldOverwriteStopBeforeAnyRun) {
-    CopyIn("examples/kragwand.xml", "a/wand.xml");
-    CopyIn("examples/kragwand.xml", "b/wand.xml");
-    CopyIn("examples/kragwand.xml", "eingabe.txt");
+    ExampleIn("kragwand.xml", "a/wand.xml");
+    ExampleIn("kragwand.xml", "b/wand.xml");
+    ExampleIn("kragwand.xml", "eingabe.txt");
     fs::create_directory_symlink("a", "link");
     // An input named like the result of another input's run.
     CopyIn("examples/kragwand_sand.xml", "out/wand.result.xml");
@@ -195,7 +205,7 @@ TEST_F(ZirfBatch, CallsThatWouldOverwriteStopBeforeAnyRun) {
 }
 
 TEST_F(ZirfBatch, TheDeveloperDumpListsTheBatchRecordOfTheSettings) {
-    CopyIn("examples/kragwand.xml", "wand.xml");
+    ExampleIn("kragwand.xml", "wand.xml");
     ScratchFolder::Write("batch.settings", "Option/Quick=0\n"
                                            "Optionen=/F10=\"zehn\" /F1=\"/home/Bau Leiter/Wand 1\" "
                                            "/O1=\"Liste\" /POS=\"Pos/7\"\n");

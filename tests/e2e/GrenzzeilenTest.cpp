@@ -662,7 +662,10 @@ std::vector<Zeile> ZeilenUeberlagerungUndAusgabe() {
                           "txt_tgf_herausziehen", "txt_tgf_ankerkraft", "grafik_tgf_darstellung"}) {
         z.push_back(Schalter1("ausg", a, E, "ausg"));
     }
-    for (const char* s : {"gamma_g_#", "gamma_q_#", "gamma_a_#", "gamma_e0g_#"}) {
+    // The variable load cases take the factors of their rules; gamma_a no calculation reads.
+    z.push_back(Unbenutzt("lastUeberlagerung sicherheitsbeiwerte", "gamma_q_#", E, "sicherheitsbeiwerte", "gamma_q_1", false));
+    z.push_back(Unbenutzt("lastUeberlagerung sicherheitsbeiwerte", "gamma_a_#", E, "sicherheitsbeiwerte", "gamma_a_2", false));
+    for (const char* s : {"gamma_g_#", "gamma_e0g_#"}) {
         static std::set<std::string> namen;
         std::string attribut = s;
         attribut.back() = '1';

@@ -71,7 +71,7 @@ TEST(Lastwirkung, AVerticalLineLoadOnTheWallLineLoadsTheWall) {
     const ZirfLauf lauf =
         RunZirf(Mit("<gruppe art=\"3\" lf=\"1\" bez=\"Auflager\" x=\"0\" y=\"0\" v=\"100\" h=\"0\" "
                     "m=\"0\"/>"));
-    ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+    ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
     const double t = Tiefe();
     EXPECT_NEAR(TCal(lauf), t, kTolT);
 
@@ -132,7 +132,7 @@ TEST(Lastwirkung, AHorizontalForceOnTheWallActsAtItsDepth) {
         SCOPED_TRACE(f.name);
         const double t = Tiefe([&](double fuss) { return kGammaG * (f.h * (fuss - f.y) + f.m); });
         const ZirfLauf lauf = RunZirf(Mit(f.gruppe));
-        ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+        ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
         EXPECT_NEAR(TCal(lauf), t, kTolT);
         tiefen.push_back(TCal(lauf));
     }
@@ -244,7 +244,7 @@ TEST(Lastwirkung, ALoadThatActsIsNotNamed) {
          }) {
         SCOPED_TRACE(gruppe);
         const ZirfLauf lauf = RunZirf(Mit(gruppe));
-        EXPECT_EQ(lauf.status, 0) << lauf.meldungen;
+        EXPECT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
         EXPECT_GT(TCal(lauf), Tiefe() + kTolT);
     }
 }

@@ -47,7 +47,9 @@ TEST(Lastzustaende, AStateTheWallCannotStandInIsNamedAndLeftOut) {
     std::string ohne = MitKopflast("2", "-200");
     ohne = berichtsarten::Geaendert(ohne, {{"result.art", "SLS"}}); // the first combination
     const ZirfLauf staendig = RunZirf(ohne);
-    ASSERT_EQ(staendig.status, 0) << staendig.meldungen;
+    // Its variable load case 2 is now in no design combination, which the run names.
+    ASSERT_TRUE(NurHinweise(staendig, {"Lastfall 2: keine Lastfallkombination STR,GEO"}))
+        << staendig.status << " " << staendig.meldungen;
     const ErgebnisXml a(zug.ergebnis);
     const ErgebnisXml b(staendig.ergebnis);
     EXPECT_EQ(a.Wert({"geometrie"}, "t_cal"), b.Wert({"geometrie"}, "t_cal"));
@@ -78,7 +80,9 @@ TEST(Lastzustaende, AStateWhoseAnchorWouldPushDesignsNotTheDepth) {
 
     const ZirfLauf staendig =
         RunZirf(berichtsarten::Geaendert(zug, {{"result.art", "SLS"}})); // the first one
-    ASSERT_EQ(staendig.status, 0) << staendig.meldungen;
+    // Its variable load case 2 is now in no design combination, which the run names.
+    ASSERT_TRUE(NurHinweise(staendig, {"Lastfall 2: keine Lastfallkombination STR,GEO"}))
+        << staendig.status << " " << staendig.meldungen;
     const ErgebnisXml a(lauf.ergebnis);
     const ErgebnisXml b(staendig.ergebnis);
     for (const char* wert : {"t_cal", "t_ges"}) {
@@ -201,7 +205,8 @@ TEST(Lastzustaende, TooManyStatesToComputeOneByOneAreRefusedBeforeComputing) {
 // run takes them from 18 states a combination and completes.
 TEST(Lastzustaende, ManyCombinationsOfManyVariableLoadCasesAreComputed) {
     const ZirfLauf lauf = RunZirf(VieleLastfaelle(ExampleText("kragwand.xml"), 17, 40));
-    EXPECT_EQ(lauf.status, 0) << lauf.meldungen;
+    // The second combination gives load case 1 1.2, the water takes gammaG 1.35: named.
+    EXPECT_TRUE(NurHinweise(lauf, {kHinweisKragwandGammaG})) << lauf.status << lauf.meldungen;
     const ErgebnisXml xml(lauf.ergebnis);
     EXPECT_GT(xml.Wert({"geometrie"}, "t_ges").value_or(0.0), 0.0);
 }
@@ -216,7 +221,11 @@ TEST(Lastzustaende, ALongComputationShowsItsProgressMoving) {
     const std::string command =
         "ulimit -c 0; ulimit -t 300; exec env QELUSER= " + std::string(ZIRF_BINARY_DIR) +
         "/zirf wand.xml 2>zirf.err >/dev/null </dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    // It completes after naming the second combination's 1.2 for load case 1, which the
+    // anchored wall takes with gammaG 1.35 (status 3).
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    ASSERT_EQ(WEXITSTATUS(raw), 3);
     std::istringstream err(ScratchFolder::Read("zirf.err"));
     std::set<std::string> stufen;
     for (std::string zeile; std::getline(err, zeile);) {

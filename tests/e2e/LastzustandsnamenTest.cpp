@@ -180,7 +180,12 @@ std::vector<Berichtsart> FaelleMitLastfaellen() {
 
 // A run that completes, or one whose iteration diverged (status 3, its case says so).
 void LaeuftDurch(const Berichtsart& art, const ZirfLauf& lauf) {
-    ASSERT_EQ(lauf.status, art.name == "divergiert" ? 3 : 0) << lauf.meldungen;
+    if (art.name == "divergiert") {
+        ASSERT_EQ(lauf.status, 3) << lauf.meldungen;
+        ASSERT_NE(lauf.meldungen.find("Iteration divergiert"), std::string::npos);
+        return;
+    }
+    ASSERT_TRUE(FertigBisAufFaktorHinweise(lauf)) << lauf.status << " " << lauf.meldungen;
 }
 
 std::vector<Berichtsart> AlleFaelle() {

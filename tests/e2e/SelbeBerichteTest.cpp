@@ -42,6 +42,12 @@ int Zirf(const std::vector<std::string>& eingaben, const fs::path& ausgabe) {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
+// Whether a run completed: without a word (0), or after a warning (3), as the examples give
+// partial factors their runs do not take.
+bool Fertig(int status) {
+    return status == 0 || status == 3;
+}
+
 // Where two texts first differ, for a message that points at the place.
 std::string ErsterUnterschied(const std::string& erwartet, const std::string& ist) {
     std::size_t i = 0;
@@ -72,7 +78,7 @@ TEST(SelbeBerichte, OneCallOverAllExamplesWritesTheStoredBytes) {
     for (const std::string& name : kBeispiele) {
         eingaben.push_back(BeispielPfad(name));
     }
-    ASSERT_EQ(Zirf(eingaben, folder.path()), 0) << ScratchFolder::Read("zirf.err");
+    ASSERT_TRUE(Fertig(Zirf(eingaben, folder.path()))) << ScratchFolder::Read("zirf.err");
     for (const std::string& name : kBeispiele) {
         ErwarteSelbeAusgaben(folder.path(), name);
     }
@@ -83,7 +89,8 @@ TEST(SelbeBerichte, EachExampleAloneWritesTheStoredBytes) {
     // The last first: nothing a process keeps may depend on which input came before.
     for (auto it = kBeispiele.rbegin(); it != kBeispiele.rend(); ++it) {
         SCOPED_TRACE(*it);
-        ASSERT_EQ(Zirf({BeispielPfad(*it)}, folder.path()), 0) << ScratchFolder::Read("zirf.err");
+        ASSERT_TRUE(Fertig(Zirf({BeispielPfad(*it)}, folder.path())))
+            << ScratchFolder::Read("zirf.err");
         ErwarteSelbeAusgaben(folder.path(), *it);
     }
 }

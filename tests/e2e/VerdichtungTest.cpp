@@ -212,9 +212,11 @@ TEST(Verdichtung, TheWallTakesTheFigureItsReportShows) {
     for (const Fall& fall : Faelle()) {
         SCOPED_TRACE(fall.name);
         const ZirfLauf lauf = RunZirf(Dokument(basis, fall.eingabe));
-        ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
-        // No message; the profile's verdict is the wall's.
-        EXPECT_EQ(OhneNachweisZeilen(lauf.meldungen), "");
+        // The compaction takes gammaG, load case 1 each rule's factor: the example's BS-T
+        // rule 1.2·(1) differs from it (and with the increased active pressure 1.35·(1) from
+        // its mixed gammaG), which the run names.
+        ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT, kHinweisKragwandGammaG}))
+            << lauf.status << " " << lauf.meldungen;
         EXPECT_NE(
             rtfcheck::BodyText(lauf.bericht).find("Verdichtungserddruck wird berücksichtigt."),
             std::string::npos);
@@ -292,7 +294,14 @@ struct Wand {
 
 Wand Rechne(const std::string& dokument) {
     const ZirfLauf lauf = RunZirf(dokument);
-    EXPECT_EQ(lauf.status, 0) << lauf.meldungen;
+    // With the increased active pressure gammaG is 1.275, half gamma_g and half gamma_e0g,
+    // where the rules give load case 1 1.35: the run names that where gammaG acts. The
+    // anchored walls are taken without their variable loads: the run names the load case
+    // no rule takes any more.
+    EXPECT_TRUE(lauf.status == 0 ||
+                NurHinweise(lauf, {kHinweisKragwandGammaG, kHinweisAnkerGammaG,
+                                   "Lastfall 2: keine Lastfallkombination STR,GEO"}))
+        << lauf.status << " " << lauf.meldungen;
     const ErgebnisXml xml(lauf.ergebnis);
     const Wand w{xml.Wert({"geometrie"}, "t_cal").value_or(-1.0),
                  std::fabs(ZahlInZelle(BerichtsZeile(lauf.bericht, "max"), 2).value_or(0.0))};

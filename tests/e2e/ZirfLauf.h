@@ -3,6 +3,7 @@
 // One run of the host program zirf on a document, as a user starts it: the document is
 // written into a scratch folder, zirf runs there, and what it leaves behind is kept.
 
+#include "../support/NachweisZeilen.h"
 #include "../support/ScratchFolder.h"
 #include "ErgebnisXml.h"
 
@@ -10,16 +11,40 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 struct ZirfLauf {
-    int status = -1;          // exit status of zirf
-    std::string meldungen;    // what it wrote to stderr (messages shown to the user)
+    int exitStatus = -1;      // exit status of zirf
+    int status = -1;          // the same, but for the partial factors' warning
+    std::string meldungen;    // what it wrote to stderr (messages shown to the user), but it
+    std::string teilfaktoren; // the warning of the partial factors it does not take, if any
     std::string ergebnis;     // the saved document NAME.result.xml ("" when missing)
     std::string bericht;      // the report NAME.rtf ("" when missing)
     bool hatErgebnis = false; // NAME.result.xml was written
 };
+
+// The examples give the partial factors of every design situation and every kind; a run
+// names those it does not take in one warning of one line (status 3). The runs of these
+// tests, which start from the examples to look at other things, keep that warning apart:
+// a run that gave no other message counts as completed without a warning (status 0).
+inline constexpr const char* kTeilfaktorHinweis = "Teilsicherheitsbeiwerte, die der Lauf in der ";
+
+inline void TeileMeldungen(const std::string& alle, ZirfLauf& lauf) {
+    std::istringstream zeilen(alle);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        std::string& ziel =
+            zeile.rfind(kTeilfaktorHinweis, 0) == 0 ? lauf.teilfaktoren : lauf.meldungen;
+        ziel += zeile + "\n";
+    }
+    // A check the wall fails is a result, said in its own line, not a message.
+    if (lauf.status == 3 && !lauf.teilfaktoren.empty() &&
+        OhneNachweisZeilen(lauf.meldungen).empty()) {
+        lauf.status = 0;
+    }
+}
 
 // Runs zirf on the document text, quietly (no progress lines) unless `leise` is false; the
 // files of the run are read before the scratch folder goes. A run that hangs is ended when
@@ -33,10 +58,48 @@ inline ZirfLauf RunZirf(const std::string& dokument, const std::string& name = "
         (leise ? "-q " : "") + name + ".xml 2>zirf.err >/dev/null </dev/null";
     const int raw = std::system(command.c_str());
     ZirfLauf lauf;
-    lauf.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    lauf.meldungen = ScratchFolder::Read("zirf.err");
+    lauf.exitStatus = lauf.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    TeileMeldungen(ScratchFolder::Read("zirf.err"), lauf);
     lauf.hatErgebnis = std::filesystem::exists(name + ".result.xml");
     lauf.ergebnis = ScratchFolder::Read(name + ".result.xml");
     lauf.bericht = ScratchFolder::Read(name + ".rtf");
     return lauf;
+}
+
+// Whether the run completed with a warning (status 3) and every message it gave begins with
+// one of `erwartet`: it named what the test expects and nothing else.
+inline bool NurHinweise(const ZirfLauf& lauf, const std::vector<std::string>& erwartet) {
+    if (lauf.status != 3 || lauf.meldungen.empty()) {
+        return false;
+    }
+    std::istringstream zeilen(lauf.meldungen);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        bool bekannt = SagtNichtErfuellt(zeile);
+        for (const std::string& anfang : erwartet) {
+            bekannt = bekannt || zeile.rfind(anfang, 0) == 0;
+        }
+        if (!bekannt) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// examples/kragwand_sand.xml writes its milder combination for the transient design
+// situation; a run in the persistent one names it and computes it all the same.
+inline const std::string kHinweisBsT =
+    "Lastfallkombination lastUeberlagerung results result nr 1 (art \"STR,GEO-2 BS-T\"";
+
+// A rule's factor of load case 1 beside the gammaG the run takes for the water and the
+// compaction of the wall without anchor, or for load case 1 of the anchored wall.
+inline const std::string kHinweisKragwandGammaG = "Die Wand ohne Anker rechnet Lastfall 1 ";
+inline const std::string kHinweisAnkerGammaG =
+    "Lastfall 1 (Eigengewicht des Bodens und ständige Lasten) rechnet die verankerte Wand mit";
+
+// Whether the run completed without a word, or naming only what the examples and their
+// variants give that the run takes otherwise than written: kragwand_sand's combination of
+// BS-T, a rule's factor of load case 1 beside the gammaG the run takes.
+inline bool FertigBisAufFaktorHinweise(const ZirfLauf& lauf) {
+    return lauf.status == 0 ||
+           NurHinweise(lauf, {kHinweisBsT, kHinweisKragwandGammaG, kHinweisAnkerGammaG});
 }

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <utility>
 #include <vector>
 
@@ -109,7 +110,10 @@ inline std::optional<std::string> BeispielPdfText(const std::string& beispiel, s
     std::ofstream(dir / "wand.xml") << ExampleText(beispiel + ".xml");
     const std::string command = "env QELUSER= TMPDIR='" + dir.string() + "' " +
                                 std::string(ZIRF_BINARY_DIR) + "/zirf -q wand.xml >zirf.out 2>&1";
-    if (std::system(command.c_str()) != 0) {
+    // Completed, also after a warning: the examples give partial factors their runs do not
+    // take, which a run names.
+    const int status = std::system(command.c_str());
+    if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 3)) {
         std::ifstream in(dir / "zirf.out");
         log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return std::nullopt;

@@ -305,6 +305,16 @@ const std::map<int, int> kValuesPassed = {
     {511, 0},
     {470, 0},
     {471, 0},
+    // the load states' factor of load case 1, the design situation and its factors
+    {527, 1},
+    {530, 0},
+    {531, 2},
+    {532, 0},
+    {533, 3},
+    {534, 3},
+    {535, 3},
+    {536, 0},
+    {537, 0},
 };
 
 // Rows whose template defines more columns than it has cells: the last cell goes to
@@ -420,6 +430,23 @@ TEST_F(Catalogue, RowsHaveKindStyleAndColumns) {
                 EXPECT_EQ(cells, columns - 1);
             } else {
                 EXPECT_EQ(cells, columns) << rtf.m_Wert[k];
+            }
+        }
+    }
+}
+
+// A line is formatted from the first kFormatLaenge characters of its slot: one whose row
+// tag lies beyond them would be written nowhere, without a word.
+TEST_F(Catalogue, EveryLineKeepsItsRowTagWithinTheFormat) {
+    C1RTFX rtf(&context);
+    for (const C1TemplateBlock& block : ReportBlocks::kAlle) {
+        rtf.ReadTemplate(block);
+        for (int k = 1; k <= block.nZeilen; ++k) {
+            const std::string& slot = rtf.m_Wert[k];
+            if (!slot.empty()) {
+                EXPECT_NE(CutTemplate(slot, C1RTFX::kFormatLaenge).find("#Z"),
+                          std::string_view::npos)
+                    << "entry " << block.iAnf + k - 1 << ": " << slot;
             }
         }
     }

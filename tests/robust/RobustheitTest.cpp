@@ -122,7 +122,7 @@ std::vector<Fall> Stichprobe() {
         attr(a, "bode/gruppe[2]", "gamma", "0", "gamma"),
         attr(k, "geom", "wand_neigung", "1e9", "wand_neigung"),
         attr(k, "teil", "gep1", "0", "gep1"),
-        attr(a, "lastUeberlagerung/sicherheitsbeiwerte", "gamma_q_1", "-1.5", "gamma_q_1"),
+        attr(a, "lastUeberlagerung/sicherheitsbeiwerte", "gamma_g_1", "-1.5", "gamma_g_1"),
         attr(k, "mate/profil/objekt/Eigenschaft[Iy]", "Wert01", "0", "Iy"),
         attr(a, "geom", "tiefe_anker", "1e-9", "tiefe_anker"),
         attr(a, "geom", "ankerneigung", "90", "ankerneigung"),

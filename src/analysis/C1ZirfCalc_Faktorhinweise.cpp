@@ -1,0 +1,279 @@
+// What the run says of the factors and load cases the document gives: a partial factor no
+// calculation takes, a combination of another design situation, a rule whose factor for
+// load case 1 the anchored wall replaces by gammaG, a load case no combination takes. Each
+// would otherwise change nothing, or something else than written, in silence.
+
+#include "model/C1ZirfCalc.h"
+
+#include "analysis/Bemessungssituation.h"
+#include "analysis/Einbindung.h"
+#include "earthpressure/Lastmeldung.h"
+#include "model/C1ZirfInput.h"
+#include "model/KombiRegel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using T = C1ZirfInput::Teilsicherheitsbeiwerte;
+
+constexpr const char* kSicherheitsbeiwerte = "lastUeberlagerung sicherheitsbeiwerte";
+constexpr const char* kTeil = "teil";
+// A rule's factor this close to gammaG is gammaG.
+constexpr double kFaktorToleranz = 1e-9;
+constexpr double kProzent = 100.0;
+
+// A partial factor of the document: its kind and its design situation.
+struct Teilfaktor {
+    int art;
+    int situation;
+};
+
+struct Attributname {
+    const char* element;
+    const char* vorsilbe; // the attribute without its digit, the design situation
+    int art;
+};
+
+constexpr std::array<Attributname, 7> kTeilfaktoren = {{
+    {kSicherheitsbeiwerte, "gamma_g_", T::gamma_g},
+    {kSicherheitsbeiwerte, "gamma_q_", T::gamma_q},
+    {kSicherheitsbeiwerte, "gamma_a_", T::gamma_a},
+    {kSicherheitsbeiwerte, "gamma_e0g_", T::gamma_e0g},
+    {kTeil, "gep", T::gep},
+    {kTeil, "ggr", T::ggr},
+    {kTeil, "ggl", T::ggl},
+}};
+
+std::optional<Teilfaktor> TeilfaktorVon(const C1ZirfInput::SZahl& z) {
+    for (const Attributname& a : kTeilfaktoren) {
+        const std::string vorsilbe = a.vorsilbe;
+        if (z.element != a.element || z.attribut.size() != vorsilbe.size() + 1 ||
+            z.attribut.compare(0, vorsilbe.size(), vorsilbe) != 0) {
+            continue;
+        }
+        const int situation = z.attribut.back() - '0';
+        if (situation >= 1 && situation <= T::kAnzahlSituationen) {
+            return Teilfaktor{a.art, situation};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Prozent(double anteil) {
+    return std::to_string(static_cast<int>(std::lround(anteil * kProzent))) + " %";
+}
+
+std::string SituationText(const C1ZirfInput& in) {
+    const bemessungssituation::Situation s = bemessungssituation::Von(in.lastfall);
+    return std::string(s.nameInDer) + " " + s.kurz + " (steu lastfall " +
+           std::to_string(in.lastfall - 1) + ")";
+}
+
+std::string KombinationText(const C1ZirfInput::LFKombi& k) {
+    return "lastUeberlagerung results result nr " + std::to_string(k.index + 1) + " (art \"" +
+           k.art + "\", regel \"" + k.regel + "\")";
+}
+
+std::string Aufzaehlung(const std::vector<std::string>& teile, const std::string& trenner) {
+    std::string text;
+    for (const std::string& teil : teile) {
+        text += (text.empty() ? "" : trenner) + teil;
+    }
+    return text;
+}
+
+// The names of a group of attributes, each element named before its first attribute.
+std::string Attributliste(const std::vector<const C1ZirfInput::SZahl*>& zahlen) {
+    std::string text;
+    std::string element;
+    for (const C1ZirfInput::SZahl* z : zahlen) {
+        text += text.empty() ? "" : ", ";
+        if (z->element != element) {
+            element = z->element;
+            text += element + " ";
+        }
+        text += z->attribut;
+    }
+    return text;
+}
+
+// The factor gammaG the run takes and where it comes from.
+std::string GammaGText(const C1ZirfCalc& calc, const C1ZirfInput& in) {
+    const std::string s = std::to_string(in.lastfall);
+    const std::string wert = "γG = " + bemessungssituation::FaktorText(calc.gammaG);
+    const double p = calc.AnteilGammaG();
+    if (p >= 1.0) {
+        return wert + " (" + kSicherheitsbeiwerte + " gamma_g_" + s + ")";
+    }
+    const std::string modus = "steu nwstand 1 mit erhstand " + Prozent(p) + ": ";
+    if (p <= 0.0) {
+        return wert + " (" + modus + kSicherheitsbeiwerte + " gamma_e0g_" + s + ")";
+    }
+    using bemessungssituation::FaktorText;
+    return wert + " (" + modus + Prozent(p) + " von gamma_g_" + s + " = " +
+           FaktorText(in.teilsicherheit.Get(T::gamma_g, in.lastfall)) + ", " + Prozent(1.0 - p) +
+           " von gamma_e0g_" + s + " = " +
+           FaktorText(in.teilsicherheit.Get(T::gamma_e0g, in.lastfall)) + ")";
+}
+
+// Why the run takes a partial factor of the document not.
+std::string OhneGrund(const C1ZirfCalc& calc, const C1ZirfInput& in, const Teilfaktor& f) {
+    if (f.art == T::gamma_q) {
+        return "die veränderlichen Lastfälle nehmen die Faktoren der Regeln ihrer "
+               "Lastfallkombinationen";
+    }
+    if (f.art == T::gamma_a || f.art == T::ggr || f.art == T::ggl) {
+        return "keine Berechnung nimmt sie";
+    }
+    if (f.situation != in.lastfall) {
+        return "Bemessungssituationen, die steu lastfall nicht wählt";
+    }
+    if (!calc.GammaGAngesetzt(calc.t)) {
+        return "die Wand ohne Anker nimmt Lastfall 1 mit dem Faktor seiner Regel, und weder "
+               "ein Wasserüberdruck zur Baugrube hin noch ein Verdichtungserddruck nimmt γG";
+    }
+    if (f.art == T::gamma_g) {
+        return "steu nwstand 1 mit erhstand 0 % nimmt für γG ganz gamma_e0g";
+    }
+    return in.nwstand == 1 ? "steu nwstand 1 mit erhstand 100 % nimmt für γG ganz gamma_g"
+                           : "ihn nimmt nur der erhöhte aktive Erddruck, steu nwstand 1";
+}
+
+// The partial factors the document gives and no calculation of the run takes, in one
+// warning, grouped by why not, in document order.
+void UnbenutzteTeilfaktoren(const C1ZirfCalc& calc, const C1ZirfInput& in) {
+    std::vector<std::pair<std::string, std::vector<const C1ZirfInput::SZahl*>>> ohne;
+    for (const C1ZirfInput::SZahl& z : in.zahlen) {
+        const std::optional<Teilfaktor> f = TeilfaktorVon(z);
+        if (!f || calc.TeilsicherheitVerwendet(f->art, f->situation, calc.t)) {
+            continue;
+        }
+        const std::string grund = OhneGrund(calc, in, *f);
+        auto gruppe = std::find_if(ohne.begin(), ohne.end(),
+                                   [&grund](const auto& g) { return g.first == grund; });
+        if (gruppe == ohne.end()) {
+            gruppe = ohne.insert(ohne.end(), {grund, {}});
+        }
+        gruppe->second.push_back(&z);
+    }
+    if (ohne.empty()) {
+        return;
+    }
+    std::vector<std::string> teile;
+    for (const auto& [grund, zahlen] : ohne) {
+        teile.push_back(Attributliste(zahlen) + " (" + grund + ")");
+    }
+    calc.Hinweis("Teilsicherheitsbeiwerte, die der Lauf in der " + SituationText(in) +
+                 " nicht verwendet: " + Aufzaehlung(teile, "; "));
+}
+
+// A design combination whose action kind names another design situation than the run's.
+void AndereSituation(const C1ZirfCalc& calc, const C1ZirfInput& in, const C1ZirfInput::LFKombi& k) {
+    const std::string kurz = bemessungssituation::Von(in.lastfall).kurz;
+    for (const std::string& genannt : bemessungssituation::GenannteSituationen(k.art)) {
+        if (genannt != kurz) {
+            calc.Hinweis("Lastfallkombination " + KombinationText(k) +
+                         ": sie nennt die Bemessungssituation " + genannt +
+                         "; der Lauf rechnet in der " + SituationText(in) +
+                         " und auch diese Kombination mit deren Teilsicherheitsbeiwerten, ihre "
+                         "Lastfälle mit den Faktoren ihrer Regel.");
+            return;
+        }
+    }
+}
+
+// The rules that give load case 1 another factor than the gammaG the run takes, where a
+// calculation takes gammaG: the anchored wall takes load case 1 with it, the wall without
+// anchor the water and the compaction.
+void FaktorLastfallEins(const C1ZirfCalc& calc, const C1ZirfInput& in) {
+    std::vector<std::string> anders;
+    for (const C1ZirfInput::LFKombi& k : in.kombi) {
+        const double regel =
+            einbindung::IstStrGeo(k.art) ? KombiFaktoren::Parse(k.regel).F(1) : calc.gammaG;
+        if (std::fabs(regel - calc.gammaG) >
+            kFaktorToleranz * std::max(1.0, std::fabs(calc.gammaG))) {
+            anders.push_back("result nr " + std::to_string(k.index + 1) + " mit " +
+                             bemessungssituation::FaktorText(regel) + " (regel \"" + k.regel +
+                             "\")");
+        }
+    }
+    if (anders.empty() || !calc.GammaGAngesetzt(calc.t)) {
+        return;
+    }
+    const std::string gammaG = GammaGText(calc, in) + " der " + SituationText(in);
+    const std::string regeln =
+        "die Regeln der Lastfallkombinationen (lastUeberlagerung results) geben ihm einen "
+        "anderen Faktor: " +
+        Aufzaehlung(anders, ", ");
+    if (calc.MitAnker()) {
+        calc.Hinweis("Lastfall 1 (Eigengewicht des Bodens und ständige Lasten) rechnet die "
+                     "verankerte Wand mit " +
+                     gammaG + "; " + regeln +
+                     ". Die Liste der Lastzustände und die Nachweise nennen den gerechneten "
+                     "Faktor.");
+        return;
+    }
+    calc.Hinweis("Die Wand ohne Anker rechnet Lastfall 1 (Eigengewicht des Bodens und "
+                 "ständige Lasten) mit dem Faktor seiner Regel, " +
+                 Aufzaehlung(calc.GammaGWirktAuf(calc.t), " und ") + " mit " + gammaG + "; " +
+                 regeln + ".");
+}
+
+// A load case whose loads no design combination takes with a factor: they act in no load
+// state.
+void UnbenutzteLastfaelle(const C1ZirfCalc& calc, const C1ZirfInput& in) {
+    const std::size_t n = static_cast<std::size_t>(kKombiLastfaelle) + 1;
+    std::vector<bool> genommen(n, false);
+    for (const C1ZirfInput::LFKombi& k : in.kombi) {
+        if (einbindung::IstStrGeo(k.art)) {
+            const KombiFaktoren f = KombiFaktoren::Parse(k.regel);
+            for (std::size_t lf = 1; lf < n; ++lf) {
+                genommen[lf] = genommen[lf] || f.F(static_cast<int>(lf)) > 0.0;
+            }
+        }
+    }
+    std::vector<std::vector<std::string>> lasten(n);
+    const auto sammle = [&](int art, int anzahl, const auto& tabelle) {
+        for (int k = 0; k < anzahl; ++k) {
+            const int lf = tabelle.at(static_cast<std::size_t>(k)).lf;
+            if (lf >= 1 && lf < static_cast<int>(n)) {
+                lasten.at(static_cast<std::size_t>(lf))
+                    .push_back(lastmeldung::Name(in, art, k + 1));
+            }
+        }
+    };
+    sammle(C1ZirfInput::kArtFlaechenlast, in.nFlaechenlast, in.flaechenlast);
+    sammle(C1ZirfInput::kArtBlocklast, in.nBlocklast, in.blocklast);
+    sammle(C1ZirfInput::kArtLinienlast, in.nLinienlast, in.linienlast);
+    sammle(C1ZirfInput::kArtKopflast, in.nKopflast, in.kopflast);
+    for (std::size_t lf = 1; lf < n; ++lf) {
+        if (!lasten[lf].empty() && !genommen[lf]) {
+            calc.Hinweis("Lastfall " + std::to_string(lf) +
+                         ": keine Lastfallkombination STR,GEO (lastUeberlagerung results result "
+                         "regel) nimmt ihn mit einem Faktor über 0; seine Lasten wirken in "
+                         "keinem Lastzustand: " +
+                         Aufzaehlung(lasten[lf], ", ") + ".");
+        }
+    }
+}
+
+} // namespace
+
+void C1ZirfCalc::HinweiseFaktoren() const {
+    const C1ZirfInput& in = *pInput;
+    UnbenutzteTeilfaktoren(*this, in);
+    for (const C1ZirfInput::LFKombi& k : in.kombi) {
+        if (einbindung::IstStrGeo(k.art)) {
+            AndereSituation(*this, in, k);
+        }
+    }
+    FaktorLastfallEins(*this, in);
+    UnbenutzteLastfaelle(*this, in);
+}
