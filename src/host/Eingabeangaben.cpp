@@ -22,6 +22,9 @@ constexpr int kNwwandTeilweise = 1;
 constexpr int kNwwandRuhedruck = 2;
 constexpr int kGeraetPlatte = 0;
 constexpr int kGeraetVibrationswalze = 1;
+// Water levels closer than this give no excess water pressure.
+constexpr double kWasserToleranz = 0.01;
+constexpr int kProzent = 100;
 
 bool Verankert(const C1ZirfInput& in) {
     return in.mitanker != 0;
@@ -37,6 +40,19 @@ bool Umlagerung(const C1ZirfInput& in) {
 }
 bool Materialnachweis(const C1ZirfInput& in) {
     return Gleitfuge(in) && in.txt_tgf_materialversagen == 1;
+}
+// Where the permanent factor acts: an anchored wall's load case 1, the excess water
+// pressure toward the excavation (the water behind the wall standing higher), the
+// compaction earth pressure.
+bool GammaGWirkt(const C1ZirfInput& in) {
+    return Verankert(in) || Verdichtung(in) || in.tgv - in.tgh >= kWasserToleranz;
+}
+// `nwstand` 1 mixes gamma_g and gamma_e0g by the share `erhstand` of the active pressure.
+bool GammaGAnteil(const C1ZirfInput& in) {
+    return in.nwstand != kNwstandErhoeht || in.erhstand > 0;
+}
+bool GammaE0gAnteil(const C1ZirfInput& in) {
+    return in.nwstand == kNwstandErhoeht && in.erhstand < kProzent;
 }
 
 // clang-format off
@@ -151,13 +167,18 @@ constexpr Pflicht kSituation{
     [](const C1ZirfInput& in, int nummer) { return nummer == in.lastfall; },
     "gebraucht für die Bemessungssituation der Berechnung (steu lastfall + 1)",
     "for the run's design situation (`steu` `lastfall` + 1)"};
-constexpr Pflicht kSituationRuhedruck{
+constexpr Pflicht kGammaG{
     [](const C1ZirfInput& in, int nummer) {
-        return nummer == in.lastfall &&
-               (in.nwstand >= kNwstandErhoeht || in.nwwand >= kNwwandRuhedruck);
+        return nummer == in.lastfall && GammaGWirkt(in) && GammaGAnteil(in);
     },
-    "gebraucht für die Bemessungssituation der Berechnung mit Erdruhedruck (steu nwstand ab 1 oder nwwand ab 2)",
-    "for the run's design situation with earth pressure at rest (`nwstand` 1 or more, or `nwwand` 2 or more)"};
+    "gebraucht für die Bemessungssituation der Berechnung, wo γG wirkt (Lastfall 1 einer Wand mit Anker, Wasserüberdruck zur Baugrube, Verdichtungserddruck)",
+    "for the run's design situation where γG acts (load case 1 of an anchored wall, excess water pressure toward the excavation, compaction earth pressure)"};
+constexpr Pflicht kGammaE0g{
+    [](const C1ZirfInput& in, int nummer) {
+        return nummer == in.lastfall && GammaGWirkt(in) && GammaE0gAnteil(in);
+    },
+    "gebraucht für die Bemessungssituation der Berechnung, wo γG wirkt und steu nwstand 1 ihn mit dem Erdruhedruck mischt (erhstand unter 100 %)",
+    "for the run's design situation where γG acts and `nwstand` 1 mixes it with the pressure at rest (`erhstand` below 100 %)"};
 
 using W = Wert;
 
@@ -363,12 +384,12 @@ constexpr std::array kAngaben = {
 
     Angabe{"lastUeberlagerung", "", W::element, &kImmer, nullptr},
     Angabe{"lastUeberlagerung sicherheitsbeiwerte", "", W::element, &kImmer, nullptr},
-    Angabe{"lastUeberlagerung sicherheitsbeiwerte", "gamma_g_#", W::zahl, &kSituation, nullptr},
+    Angabe{"lastUeberlagerung sicherheitsbeiwerte", "gamma_g_#", W::zahl, &kGammaG, nullptr},
     // No calculation takes it (the variable load cases take their rules' factors); the
     // calculation's check still asks the run's own to be positive.
-    Angabe{"lastUeberlagerung sicherheitsbeiwerte", "gamma_q_#", W::zahl, &kSituation, nullptr},
+    Angabe{"lastUeberlagerung sicherheitsbeiwerte", "gamma_q_#", W::zahl, nullptr, kUnbenutzt},
     Angabe{"lastUeberlagerung sicherheitsbeiwerte", "gamma_a_#", W::zahl, nullptr, kUnbenutzt},
-    Angabe{"lastUeberlagerung sicherheitsbeiwerte", "gamma_e0g_#", W::zahl, &kSituationRuhedruck, nullptr},
+    Angabe{"lastUeberlagerung sicherheitsbeiwerte", "gamma_e0g_#", W::zahl, &kGammaE0g, nullptr},
     Angabe{"kombinationsbeiwerte", "name", W::text, nullptr, kLeer},
     Angabe{"kombinationsbeiwerte", "psi0", W::zahl, nullptr, kUnbenutzt},
     Angabe{"kombinationsbeiwerte", "psi1", W::zahl, nullptr, kUnbenutzt},
