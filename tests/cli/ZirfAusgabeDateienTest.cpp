@@ -229,16 +229,19 @@ TEST_F(ZirfFiles, DocumentsTheReaderRefusesOrThatCarryOldResults) {
     EXPECT_EQ(result.find("</result>"), result.rfind("</result>")) << "one result element";
 }
 
+// Writes `<zirf>`, the piece n times and `</zirf>` to the file, a piece at a time: a child
+// started from this process takes this process's peak memory as its own start (the
+// memory is shared up to its exec), so the test never holds the document whole.
+void SchreibeWiederholt(const std::string& datei, const std::string& stueck, std::size_t n) {
+    std::ofstream out(datei, std::ios::binary);
+    out << "<zirf>\n";
+    for (std::size_t i = 0; i < n; ++i) {
+        out << stueck;
+    }
+    out << "</zirf>\n";
+}
+
 TEST_F(ZirfFiles, DocumentsBeyondTheLimitsAreRefusedAtOnceWithLittleMemory) {
-    const std::string anfang = "<zirf>\n";
-    const auto wiederholt = [&anfang](const std::string& stueck, std::size_t n) {
-        std::string text = anfang;
-        text.reserve(anfang.size() + stueck.size() * n + 8);
-        for (std::size_t i = 0; i < n; ++i) {
-            text += stueck;
-        }
-        return text + "</zirf>\n";
-    };
     std::string viele = "<u";
     for (int i = 0; i < 25; ++i) {
         viele += " a" + std::to_string(i) + "=\"\"";
@@ -246,21 +249,22 @@ TEST_F(ZirfFiles, DocumentsBeyondTheLimitsAreRefusedAtOnceWithLittleMemory) {
     viele += "/>\n";
     const struct {
         const char* name;
-        std::string text;
+        std::string stueck;
+        std::size_t n;
         std::string says;
     } cases[] = {
         // 50 MB of empty elements the run does not know.
-        {"gross", wiederholt("<unbekannt/>\n", 4200000),
+        {"gross", "<unbekannt/>\n", 4200000,
          "ist gr\xC3\xB6\xC3\x9F"
          "er als 8 MiB"},
-        {"elemente", wiederholt("<u/>\n", 200000), "hat mehr als 20000 Elemente (Zeile 20001)"},
-        {"kommentare", wiederholt("<!---->\n", 30000), "hat mehr als 20000 Elemente"},
-        {"attribute", wiederholt(viele, 10000), "hat mehr als 200000 Attribute (Zeile 8002)"},
+        {"elemente", "<u/>\n", 200000, "hat mehr als 20000 Elemente (Zeile 20001)"},
+        {"kommentare", "<!---->\n", 30000, "hat mehr als 20000 Elemente"},
+        {"attribute", viele, 10000, "hat mehr als 200000 Attribute (Zeile 8002)"},
     };
     fs::create_directories("tmp");
     for (const auto& c : cases) {
         const std::string input = std::string(c.name) + ".xml";
-        ScratchFolder::Write(input, c.text);
+        SchreibeWiederholt(input, c.stueck, c.n);
         const ZirfEnde ende = WaitZirf(
             StartZirf({"-q", input}, {"TMPDIR=" + fs::absolute("tmp").string()}, "zirf.err"));
         const std::string err = ScratchFolder::Read("zirf.err");
