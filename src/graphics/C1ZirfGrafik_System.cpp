@@ -30,8 +30,9 @@ constexpr double kWand = zeichnen::kStabDicke; // wall thickness as drawn (m)
 constexpr double kSchraffur = 0.5;             // depth of a hatch band (m)
 constexpr float kTextFaktor = 0.75f;           // level labels
 constexpr float kSymbolFaktor = 0.9f;
-constexpr double kLinksRand = 2.5;  // room left of the excavation side for its symbols (m)
-constexpr double kLastRaum = 1.5;   // room above the ground for the surcharge bands (m)
+constexpr const char* kKopfKote = "+ 0.00"; // the level label of the head
+constexpr double kLinksRand = 2.5;          // room left of the excavation side for its symbols (m)
+constexpr double kLastRaum = 1.5;           // room above the ground for the surcharge bands (m)
 constexpr double kUeberstand = 1.0; // the ground runs on this far past the farthest load (m)
 constexpr double kReichweite = 0.5; // loads drawn in place reach this share of the
                                     // wall's world beyond it on every side
@@ -141,7 +142,7 @@ void ZeichneKoten(const C1ZirfCalc& c, bool berme, double tanWand, double tanGel
                   double xEnde, double xKopf) {
     PlotAuswahl b;
     b.Pen(0, 1, 0);
-    Kote(xKopf, 0.0, "+ 0.00");
+    Kote(xKopf, 0.0, kKopfKote);
     Kote(tWand * tanWand - kWand, tWand, Format("%6.2f", -tWand));
     if (berme && c.xBerme < xEnde) {
         // The ground as it lies under the berm.
@@ -177,6 +178,22 @@ double OkwLinks(double tGes, double xKopf) {
 }
 constexpr double kOkwSymbol = 1.125;
 
+// The width and height of a text in the world of the open picture, at the size of the
+// factor.
+struct TextMass {
+    double breite = 0.0;
+    double hoehe = 0.0;
+};
+TextMass Miss(const std::string& text, float faktor) {
+    float breite = 0.0f;
+    float hoehe = 0.0f;
+    if (Plot_SelectFont(faktor, 0.0f, 0, 0) != 0) {
+        Plot_GetTextExtent(text.c_str(), &breite, &hoehe);
+        Plot_PopFont();
+    }
+    return {breite, hoehe};
+}
+
 } // namespace
 
 void C1ZirfGrafik::PlotGrundwasser(double x, double y, int seite) const {
@@ -191,8 +208,15 @@ void C1ZirfGrafik::PlotGrundwasser(double x, double y, int seite) const {
 }
 
 void C1ZirfGrafik::PlotOKW(double tGes, double xKopf) const {
-    const double x0 = OkwLinks(tGes, xKopf);
-    const double x1 = x0 + 1.0;
+    const std::string text = Format("OKW =%8.3f m", pInput->hoehenkote);
+    // The text ends in front of the head's level label, whose width the picture's scale
+    // sets: a wide world (a long anchor) makes a text many metres long.
+    const TextMass okw = Miss(text, kSymbolFaktor);
+    const double luecke = std::max(kOkwAbstand, okw.hoehe / 2.0);
+    const double ende = std::min(OkwLinks(tGes, xKopf) + kOkwText,
+                                 xKopf - Miss(kKopfKote, kTextFaktor).breite - luecke);
+    const double x0 = ende - std::max(kOkwText, okw.breite);
+    const double x1 = ende - 1.0;
     PlotAuswahl a;
     a.Pen(0, 4, 1);
     Plot_MoveTo(K(x1 + 1.0), 0.0f);
@@ -201,8 +225,7 @@ void C1ZirfGrafik::PlotOKW(double tGes, double xKopf) const {
     Plot_LineTo(K(x0 - 0.875), -0.125f);
     Plot_LineTo(K(x0 - 1.0), 0.0f);
     Plot_LineTo(K(x0 - 1.0), -0.25f);
-    const std::string text = Format("OKW =%8.3f m", pInput->hoehenkote);
-    Plot_Text(K(x0), 0.0f, K(x1 + 1.0), 0.0f, text.c_str(), kSymbolFaktor, 0, 2, 0, 0, 0, 0);
+    Plot_Text(K(x0), 0.0f, K(ende), 0.0f, text.c_str(), kSymbolFaktor, 0, 2, 0, 0, 0, 0);
 }
 
 double C1ZirfGrafik::InterpolateWandX(double y, int seite) const {

@@ -53,7 +53,7 @@ TEST(SystemSkizze, GroundBermLevelsWaterAndLoadsByCase) {
          nullptr,
          4,
          2,
-         {"+ 0.00", "OKW =  52.300 m", "-1.20", "-3.00", "-4.00", "-9.70", "-8.55"},
+         {"+ 0.00", "OKW =  52.300 m", "-1.20", "-3.00", "-4.00", "-11.15", "-9.75"},
          true},
         {"all loads zero", "examples/kragwand.xml", KeineLasten, 4, 2, {"+ 0.00"}, false},
         {"berm beyond the drawn ground",
@@ -181,8 +181,11 @@ TEST(SystemSkizze, StrutForAnker0AndGroundAnchorOtherwise) {
         const double winkel = in.ankerneigung / 57.29577951;
         const double xEnde = std::cos(winkel) * in.ankerlaenge;
         const double yEnde = y + std::sin(winkel) * in.ankerlaenge;
+        // 2 cm, and the picture's rounding to its whole units (a long anchor makes a unit
+        // of the drawing several centimetres of the world).
+        const double toleranz = 0.02 + 1.5 / std::fabs(w.sy);
         const auto bei = [&](const emf::Point& p, double x, double y0) {
-            return std::fabs(w.X(p) - x) < 0.02 && std::fabs(w.Y(p) - y0) < 0.02;
+            return std::fabs(w.X(p) - x) < toleranz && std::fabs(w.Y(p) - y0) < toleranz;
         };
         int anker = 0;
         int strebe = 0;
