@@ -1,5 +1,5 @@
-// What the run says of the factors and load cases the document gives: a partial factor no
-// calculation takes, a combination of another design situation, a rule whose factor for
+// What the run says of the factors and load cases the document gives: a partial factor of a
+// kind no calculation takes, a combination of another design situation, a rule whose factor for
 // load case 1 the anchored wall replaces by gammaG, a load case no combination takes. Each
 // would otherwise change nothing, or something else than written, in silence.
 
@@ -7,14 +7,13 @@
 
 #include "analysis/Bemessungssituation.h"
 #include "analysis/Einbindung.h"
+#include "analysis/UnbenutzteTeilfaktoren.h"
 #include "earthpressure/Lastmeldung.h"
 #include "model/C1ZirfInput.h"
 #include "model/KombiRegel.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,59 +21,12 @@
 namespace {
 
 using T = C1ZirfInput::Teilsicherheitsbeiwerte;
+using teilfaktoren::SituationText;
 
 constexpr const char* kSicherheitsbeiwerte = "lastUeberlagerung sicherheitsbeiwerte";
-constexpr const char* kTeil = "teil";
 // A rule's factor this close to gammaG is gammaG.
 constexpr double kFaktorToleranz = 1e-9;
 constexpr double kProzent = 100.0;
-
-// A partial factor of the document: its kind and its design situation.
-struct Teilfaktor {
-    int art;
-    int situation;
-};
-
-struct Attributname {
-    const char* element;
-    const char* vorsilbe; // the attribute without its digit, the design situation
-    int art;
-};
-
-constexpr std::array<Attributname, 7> kTeilfaktoren = {{
-    {kSicherheitsbeiwerte, "gamma_g_", T::gamma_g},
-    {kSicherheitsbeiwerte, "gamma_q_", T::gamma_q},
-    {kSicherheitsbeiwerte, "gamma_a_", T::gamma_a},
-    {kSicherheitsbeiwerte, "gamma_e0g_", T::gamma_e0g},
-    {kTeil, "gep", T::gep},
-    {kTeil, "ggr", T::ggr},
-    {kTeil, "ggl", T::ggl},
-}};
-
-std::optional<Teilfaktor> TeilfaktorVon(const C1ZirfInput::SZahl& z) {
-    for (const Attributname& a : kTeilfaktoren) {
-        const std::string vorsilbe = a.vorsilbe;
-        if (z.element != a.element || z.attribut.size() != vorsilbe.size() + 1 ||
-            z.attribut.compare(0, vorsilbe.size(), vorsilbe) != 0) {
-            continue;
-        }
-        const int situation = z.attribut.back() - '0';
-        if (situation >= 1 && situation <= T::kAnzahlSituationen) {
-            return Teilfaktor{a.art, situation};
-        }
-    }
-    return std::nullopt;
-}
-
-std::string Prozent(double anteil) {
-    return std::to_string(static_cast<int>(std::lround(anteil * kProzent))) + " %";
-}
-
-std::string SituationText(const C1ZirfInput& in) {
-    const bemessungssituation::Situation s = bemessungssituation::Von(in.lastfall);
-    return std::string(s.nameInDer) + " " + s.kurz + " (steu lastfall " +
-           std::to_string(in.lastfall - 1) + ")";
-}
 
 std::string KombinationText(const C1ZirfInput::LFKombi& k) {
     return "lastUeberlagerung results result nr " + std::to_string(k.index + 1) + " (art \"" +
@@ -89,19 +41,8 @@ std::string Aufzaehlung(const std::vector<std::string>& teile, const std::string
     return text;
 }
 
-// The names of a group of attributes, each element named before its first attribute.
-std::string Attributliste(const std::vector<const C1ZirfInput::SZahl*>& zahlen) {
-    std::string text;
-    std::string element;
-    for (const C1ZirfInput::SZahl* z : zahlen) {
-        text += text.empty() ? "" : ", ";
-        if (z->element != element) {
-            element = z->element;
-            text += element + " ";
-        }
-        text += z->attribut;
-    }
-    return text;
+std::string Prozent(double anteil) {
+    return std::to_string(static_cast<int>(std::lround(anteil * kProzent))) + " %";
 }
 
 // The factor gammaG the run takes and where it comes from.
@@ -123,55 +64,19 @@ std::string GammaGText(const C1ZirfCalc& calc, const C1ZirfInput& in) {
            FaktorText(in.teilsicherheit.Get(T::gamma_e0g, in.lastfall)) + ")";
 }
 
-// Why the run takes a partial factor of the document not.
-std::string OhneGrund(const C1ZirfCalc& calc, const C1ZirfInput& in, const Teilfaktor& f) {
-    if (f.art == T::gamma_q) {
-        return "die veränderlichen Lastfälle nehmen die Faktoren der Regeln ihrer "
-               "Lastfallkombinationen";
-    }
-    if (f.art == T::gamma_a || f.art == T::ggr || f.art == T::ggl) {
-        return "keine Berechnung nimmt sie";
-    }
-    if (f.situation != in.lastfall) {
-        return "Bemessungssituationen, die steu lastfall nicht wählt";
-    }
-    if (!calc.GammaGAngesetzt(calc.t)) {
-        return "die Wand ohne Anker nimmt Lastfall 1 mit dem Faktor seiner Regel, und weder "
-               "ein Wasserüberdruck zur Baugrube hin noch ein Verdichtungserddruck nimmt γG";
-    }
-    if (f.art == T::gamma_g) {
-        return "steu nwstand 1 mit erhstand 0 % nimmt für γG ganz gamma_e0g";
-    }
-    return in.nwstand == 1 ? "steu nwstand 1 mit erhstand 100 % nimmt für γG ganz gamma_g"
-                           : "ihn nimmt nur der erhöhte aktive Erddruck, steu nwstand 1";
-}
-
-// The partial factors the document gives and no calculation of the run takes, in one
-// warning, grouped by why not, in document order.
+// The partial factors of a kind that no calculation takes, in one warning, grouped by why
+// not, in document order. Those that only this run takes not, the report names.
 void UnbenutzteTeilfaktoren(const C1ZirfCalc& calc, const C1ZirfInput& in) {
-    std::vector<std::pair<std::string, std::vector<const C1ZirfInput::SZahl*>>> ohne;
-    for (const C1ZirfInput::SZahl& z : in.zahlen) {
-        const std::optional<Teilfaktor> f = TeilfaktorVon(z);
-        if (!f || calc.TeilsicherheitVerwendet(f->art, f->situation, calc.t)) {
-            continue;
-        }
-        const std::string grund = OhneGrund(calc, in, *f);
-        auto gruppe = std::find_if(ohne.begin(), ohne.end(),
-                                   [&grund](const auto& g) { return g.first == grund; });
-        if (gruppe == ohne.end()) {
-            gruppe = ohne.insert(ohne.end(), {grund, {}});
-        }
-        gruppe->second.push_back(&z);
-    }
-    if (ohne.empty()) {
-        return;
-    }
     std::vector<std::string> teile;
-    for (const auto& [grund, zahlen] : ohne) {
-        teile.push_back(Attributliste(zahlen) + " (" + grund + ")");
+    for (const teilfaktoren::UnbenutzteGruppe& g : teilfaktoren::Unbenutzte(calc, in)) {
+        if (g.nieGenommen) {
+            teile.push_back(g.attribute + " (" + g.grund + ")");
+        }
     }
-    calc.Hinweis("Teilsicherheitsbeiwerte, die der Lauf in der " + SituationText(in) +
-                 " nicht verwendet: " + Aufzaehlung(teile, "; "));
+    if (!teile.empty()) {
+        calc.Hinweis("Teilsicherheitsbeiwerte, die der Lauf in der " + SituationText(in) +
+                     " nicht verwendet: " + Aufzaehlung(teile, "; "));
+    }
 }
 
 // A design combination whose action kind names another design situation than the run's.

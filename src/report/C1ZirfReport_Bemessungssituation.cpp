@@ -1,9 +1,10 @@
 // The chapter of the design situation: where the input's partial factors stand, the
 // situation the run computes in, each factor it takes with where it comes from and what it
-// acts on, and the factor of load case 1, so that every factor of the later chapters can be
-// traced to the input.
+// acts on, the factors of the input it takes not and why, and the factor of load case 1, so
+// that every factor of the later chapters can be traced to the input.
 
 #include "analysis/Bemessungssituation.h"
+#include "analysis/UnbenutzteTeilfaktoren.h"
 #include "model/C1ZirfCalc.h"
 #include "model/C1ZirfInput.h"
 #include "report/C1RTFX.h"
@@ -26,13 +27,14 @@ constexpr int kGammaE0g = 5;
 constexpr int kGammaEp = 6;
 constexpr int kLastfallEinsGammaG = 7;
 constexpr int kLastfallEinsRegel = 8;
+constexpr int kNichtAngesetzt = 9;
 
 constexpr double kProzent = 100.0;
 
-std::string Liste(const std::vector<std::string>& teile) {
+std::string Liste(const std::vector<std::string>& teile, const char* trenner = ", ") {
     std::string text;
     for (const std::string& teil : teile) {
-        text += (text.empty() ? "" : ", ") + teil;
+        text += (text.empty() ? "" : trenner) + teil;
     }
     return text;
 }
@@ -88,6 +90,13 @@ int C1ZirfReport::WriteBemessungssituation() {
     }
     rtf.WriteZeile(kGammaEp, {FaktorText(calc.gep), "teil gep" + nr, widerstand});
     rtf.EndRow();
+    std::vector<std::string> ohne;
+    for (const teilfaktoren::UnbenutzteGruppe& g : teilfaktoren::Unbenutzte(calc, in)) {
+        ohne.push_back(g.attribute + " (" + g.grund + ")");
+    }
+    if (!ohne.empty()) {
+        rtf.WriteZeile(kNichtAngesetzt, {Liste(ohne, "; ")});
+    }
     rtf.WriteZeile(calc.MitAnker() ? kLastfallEinsGammaG : kLastfallEinsRegel);
     return 1;
 }

@@ -84,8 +84,9 @@ inline constexpr C1TemplateBlock kErdwiderlagerVerkehr{490, 5};
 inline constexpr C1TemplateBlock kNachweisTiefe{500, 12};
 // The load states a report names, each with its load cases and factors.
 inline constexpr C1TemplateBlock kLastzustaende{520, 8};
-// The design situation the run computes in and the partial factors it takes.
-inline constexpr C1TemplateBlock kBemessungssituation{530, 8};
+// The design situation the run computes in, the partial factors it takes and those of the
+// input it takes not.
+inline constexpr C1TemplateBlock kBemessungssituation{530, 9};
 // What the diagrams of internal forces label where the load states give two lines.
 inline constexpr C1TemplateBlock kSchnittgroessenLinien{540, 1};
 

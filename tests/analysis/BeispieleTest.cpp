@@ -164,17 +164,17 @@ void ErwarteEndlich(const C1ZirfCalc& c) {
 }
 
 TEST(Beispiele, FreeAnchoredWallDeepSlipLine) {
-    // Grouted anchor, 14 m long at 20°, 5 m grouted, head 1.5 m deep: the line runs from
-    // the foot to the middle of the grouted length, 11.5 m along the anchor, through the
-    // dense sand (2-7 m) and the clay below it: two segments.
+    // Grouted anchor, 20 m long at 20°, 8 m grouted, head 1.5 m deep: the line runs from
+    // the foot to the middle of the grouted length, 16 m along the anchor (6.97 m deep),
+    // through the dense sand (2-7 m) and the clay below it: two segments.
     Beispiel b("examples/anker_frei.xml");
     C1ZirfCalc& c = *b.calc;
     ASSERT_EQ(c.CalcWand(), 1);
     ASSERT_EQ(c.CalcTiefeGleitfuge(), 1);
     const C1ZirfInput& in = b.f.in;
     const double a = 20.0 / 57.29577950560105; // the calculation's degree factor
-    EXPECT_NEAR(c.xAnkerpunkt, 11.5 * std::cos(a), 1e-9);
-    EXPECT_NEAR(c.yAnkerpunkt, 1.5 + 11.5 * std::sin(a), 1e-9);
+    EXPECT_NEAR(c.xAnkerpunkt, 16.0 * std::cos(a), 1e-9);
+    EXPECT_NEAR(c.yAnkerpunkt, 1.5 + 16.0 * std::sin(a), 1e-9);
     EXPECT_EQ(c.yFussTGF, c.t);
     EXPECT_GT(c.thetaTGF, 0.0);
     ASSERT_EQ(c.nAbschnitte, 2);
@@ -217,15 +217,15 @@ TEST(Beispiele, ExistingAnchorForceTakesCompactionOrTrafficPerLayer) {
 }
 
 TEST(Beispiele, FixedAnchoredWallDeepSlipLineToTheSlab) {
-    // Anchor slab 16 m behind the head, 1 m wide every 2 m: the line ends half the clear
-    // distance in front of it and a third of the embedment above the foot.
+    // Anchor plate 18 m behind the head, 1.5 m wide every 1.6 m: the line ends half the
+    // clear distance (0.05 m) in front of it and a third of the embedment above the foot.
     Beispiel b("examples/anker_eingespannt.xml");
     C1ZirfCalc& c = *b.calc;
     ASSERT_EQ(c.CalcWand(), 1);
     ASSERT_EQ(c.CalcTiefeGleitfuge(), 1);
     const C1ZirfInput& in = b.f.in;
     EXPECT_NEAR(c.yFussTGF, c.t - (c.t - in.wand_hw) / 3.0, 1e-12);
-    EXPECT_NEAR(c.xAnkerpunkt, 16.0 - 0.5, 1e-12);
+    EXPECT_NEAR(c.xAnkerpunkt, 18.0 - 0.05, 1e-12);
     EXPECT_GT(c.yAnkerpunkt, 2.0 + 1.5 / 2);
     ErwarteEndlich(c);
     EXPECT_GT(c.AmoeglG, c.AvorhG);
@@ -282,7 +282,7 @@ namespace {
 // Both kinds of wall move toward the excavation (negative) where the earth pressure
 // bends them: the cantilever's head, the anchored wall's span below the anchor, by
 // centimetres, not decimetres (the retained side alone once bent the cantilever example's
-// head by 21 cm).
+// head by 21 cm; its head moves 10.2 cm, 9.1 m long with the passive wall friction of -phi/3).
 TEST(Beispiele, WallsBendTowardTheExcavationByCentimetres) {
     for (const char* datei : kBeispielDateien) {
         SCOPED_TRACE(datei);
@@ -292,8 +292,8 @@ TEST(Beispiele, WallsBendTowardTheExcavationByCentimetres) {
         const double kleinste = *std::min_element(c.Durchbiegung.begin(), c.Durchbiegung.end());
         const double groesste = *std::max_element(c.Durchbiegung.begin(), c.Durchbiegung.end());
         EXPECT_LT(kleinste, -0.1);
-        EXPECT_GT(kleinste, -10.0);
-        EXPECT_LT(groesste, 10.0);
+        EXPECT_GT(kleinste, -15.0);
+        EXPECT_LT(groesste, 15.0);
         if (b.f.in.mitanker == 0) {
             EXPECT_EQ(kleinste, c.Durchbiegung[0]) << "the head moves most";
         }

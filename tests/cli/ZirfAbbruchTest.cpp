@@ -70,7 +70,7 @@ TEST(ZirfAbbruch, ABatchStoppedInMidRunLeavesNothingUnfinished) {
     const ScratchFolder folder("abbruch");
     const fs::path tmp = folder.path() / "tmp";
     fs::create_directory(tmp);
-    const std::string dokument = ExampleTextWithTheFactorsItTakes("anker_eingespannt.xml");
+    const std::string dokument = ExampleText("anker_eingespannt.xml");
     std::vector<std::string> inputs;
     for (int i = 0; i < kInputs; ++i) {
         const fs::path input = folder.path() / ("w" + std::to_string(100 + i) + ".xml");
@@ -171,8 +171,7 @@ TEST(ZirfAbbruch, AStartingRunSweepsWhatDeadRunsLeftOnly) {
     const fs::path ausgabeVerweis = folder.path() / (".liste.rtf." + tot + "-0123456789abcdef.tmp");
     fs::create_symlink(fremd / "brief.txt", ausgabeVerweis);
 
-    ScratchFolder::Write(folder.path() / "wand.xml",
-                         ExampleTextWithTheFactorsItTakes("kragwand.xml"));
+    ScratchFolder::Write(folder.path() / "wand.xml", ExampleText("kragwand.xml"));
     const pid_t pid =
         StartLeise({(folder.path() / "wand.xml").string()}, tmp, folder.path() / "zirf.err");
     ASSERT_GT(pid, 0);

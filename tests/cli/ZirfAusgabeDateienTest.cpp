@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kDocument = ExampleTextWithTheFactorsItTakes("kragwand.xml");
+const std::string kDocument = ExampleText("kragwand.xml");
 
 std::vector<std::string> FolderListing(const fs::path& folder) {
     std::vector<std::string> names;

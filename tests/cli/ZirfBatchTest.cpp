@@ -42,7 +42,7 @@ void CopyIn(const std::string& from, const std::string& to) {
 // An example as a document that completes without a word.
 void ExampleIn(const std::string& name, const std::string& to) {
     fs::create_directories(fs::path(to).parent_path().empty() ? "." : fs::path(to).parent_path());
-    ScratchFolder::Write(to, ExampleTextWithTheFactorsItTakes(name));
+    ScratchFolder::Write(to, ExampleText(name));
 }
 
 class ZirfBatch : public ::testing::Test {

@@ -143,7 +143,7 @@ TEST_F(ZirfCli, RunEndedByAnErrorLeavesNoResult) {
 }
 
 TEST_F(ZirfCli, AnchoredExampleRunsToTheEnd) {
-    ScratchFolder::Write("anker_frei.xml", ExampleTextWithTheFactorsItTakes("anker_frei.xml"));
+    ScratchFolder::Write("anker_frei.xml", ExampleText("anker_frei.xml"));
     const std::string input = ScratchFolder::Read("anker_frei.xml");
     const ZirfCall r = RunZirf("anker_frei.xml");
     EXPECT_EQ(r.status, 0) << r.err;
@@ -216,8 +216,7 @@ namespace {
 // A wall whose embedment iteration cannot converge: the run tells the user, still
 // completes, and the host says so with status 3.
 TEST_F(ZirfCli, DivergedRunCompletesWithWarningStatus) {
-    ScratchFolder::Write("wand.xml",
-                         WithTheFactorsItTakes(SourceText("tests/analysis/data/divergiert.xml")));
+    ScratchFolder::Write("wand.xml", SourceText("tests/analysis/data/divergiert.xml"));
     const ZirfCall r = RunZirf("-q wand.xml");
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_EQ(r.err, "Iteration divergiert:\n Berechnung abgebrochen\n");

@@ -23,7 +23,7 @@ inline std::string VardefFragment(const std::string& marker) {
 inline std::string DocumentWithFragments(const std::string& marker) {
     const std::string actions =
         "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 Einwirkung " + marker + "\\par}";
-    std::string document = ExampleTextWithTheFactorsItTakes("kragwand.xml");
+    std::string document = ExampleText("kragwand.xml");
     document.replace(document.find("</zirf>"), 7,
                      "<rtfFiles vardef=\"" + Base64(VardefFragment(marker)) +
                          "\" lastueberlagerung_gammaPsi=\"" + Base64(actions) + "\"/></zirf>");

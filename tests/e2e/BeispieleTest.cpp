@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -160,6 +162,54 @@ TEST(Beispiele, DesignedWallsPassTheirSupportChecksByTheirPrintedNumbers) {
         ASSERT_EQ(bhd.size(), 1u);
         EXPECT_LE(bhd[0], ephd[0]);
         EXPECT_TRUE(Eingehalten(h)) << h.back();
+    }
+}
+
+// Every utilisation a result document holds: each attribute whose name begins with
+// "ausnutzung", with its element's name.
+std::vector<std::pair<std::string, double>> Ausnutzungen(const std::string& ergebnis) {
+    static const std::regex kAttribut(R"re(<(\w+)[^>]*?\s(ausnutzung\w*)="([^"]*)")re");
+    std::vector<std::pair<std::string, double>> werte;
+    const std::size_t anfang = ergebnis.rfind("<result>");
+    const std::string result = ergebnis.substr(anfang == std::string::npos ? 0 : anfang);
+    for (std::sregex_iterator m(result.begin(), result.end(), kAttribut), e; m != e; ++m) {
+        werte.emplace_back((*m)[1].str() + " " + (*m)[2].str(), std::stod((*m)[3].str()));
+    }
+    return werte;
+}
+
+// The examples are walls an engineer would sign: each passes every check it runs, says
+// nothing on stderr and prints no failing verdict, but the one that fails a check on
+// purpose: its anchor is too short for the deep slip line's variable share (AGq), which
+// its report prints as exceeded and the run names in one line, and nothing else fails.
+TEST(Beispiele, EveryExamplePassesItsChecksButTheOneThatFailsOnPurpose) {
+    ASSERT_GE(ExampleNames().size(), 7u);
+    for (const std::string& name : ExampleNames()) {
+        SCOPED_TRACE(name);
+        const bool absichtlich = name == kExampleFailingOnPurpose;
+        const ZirfLauf lauf = RunZirf(ExampleText(name + ".xml"));
+        ASSERT_TRUE(lauf.hatErgebnis) << lauf.meldungen;
+        EXPECT_EQ(lauf.status, 0) << lauf.meldungen;
+        const std::string erwartet =
+            absichtlich ? "zirf: wand.xml: Nachweis nicht erfüllt: Standsicherheit in der tiefen "
+                          "Gleitfuge (AGq), Ausnutzung "
+                        : "";
+        EXPECT_EQ(lauf.meldungen.substr(0, erwartet.size()), erwartet) << lauf.meldungen;
+        EXPECT_EQ(std::count(lauf.meldungen.begin(), lauf.meldungen.end(), '\n'),
+                  absichtlich ? 1 : 0)
+            << lauf.meldungen;
+        const auto werte = Ausnutzungen(lauf.ergebnis);
+        EXPECT_GE(werte.size(), 2u); // the vertical forces and the profile at least
+        for (const auto& [wo, u] : werte) {
+            const bool versagt = absichtlich && wo == "ankerkraft ausnutzung_q";
+            EXPECT_EQ(u > 1.0, versagt) << wo << " " << u;
+        }
+        const std::string text = rtfcheck::BodyText(lauf.bericht);
+        for (const char* urteil : {"überschritten", "nicht eingehalten"}) {
+            EXPECT_EQ(text.find(urteil) != std::string::npos,
+                      absichtlich && std::string(urteil) == "überschritten")
+                << urteil;
+        }
     }
 }
 

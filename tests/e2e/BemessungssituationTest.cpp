@@ -246,13 +246,29 @@ TEST(Bemessungssituation, TheIncreasedActivePressureMixesGammaG) {
         << lauf.meldungen;
 }
 
-// A partial factor the document gives and no calculation of the run takes is named, all
-// of them in one warning, and only those: gamma_q (the variable load cases take their rules'
-// factors), gamma_a, ggr and ggl everywhere, the factors of the situations not chosen, and
-// of the run's own what it does not take. The dry cantilever takes load case 1 with its
-// rule's factor and gammaG nowhere; water behind the wall standing higher takes gammaG; the
-// increased active pressure mixes in gamma_e0g. A document that gives only the factors taken
-// runs without a word (status 0).
+// The factors of the kinds no calculation takes, as a host document gives them beside the
+// others: gamma_q (the variable load cases take their rules' factors), gamma_a, ggr and ggl.
+const std::vector<std::string> kNieGenommen = {"gamma_q_1", "gamma_q_2", "gamma_q_3", "gamma_a_1",
+                                               "gamma_a_2", "gamma_a_3", "ggr1",      "ggr2",
+                                               "ggr3",      "ggl1",      "ggl2",      "ggl3"};
+
+std::string MitNieGenommenen(std::string dokument) {
+    for (const std::string& name : kNieGenommen) {
+        const bool teil = name.rfind("gg", 0) == 0;
+        const std::string element = teil ? "<teil" : "<sicherheitsbeiwerte";
+        dokument.insert(dokument.find(element) + element.size(), " " + name + "=\"1.1\"");
+    }
+    return dokument;
+}
+
+// A partial factor the document gives and no calculation of the program takes (gamma_q,
+// gamma_a, ggr, ggl) is named, all of them in one warning (status 3), and only those. The
+// factors that only this run takes not (those of the situations not chosen, and of the
+// run's own what its wall does not take) the report's chapter of the design situation
+// names in one row, with why: the dry cantilever takes load case 1 with its rule's factor
+// and gammaG nowhere; water behind the wall standing higher takes gammaG; the increased
+// active pressure mixes in gamma_e0g. A factor taken is named in neither. The examples give
+// no factor of the kinds never taken: their runs name none.
 TEST(Bemessungssituation, PartialFactorsNoCalculationTakesAreNamedOnce) {
     const std::string krag = ExampleText("kragwand_sand.xml");
     const std::string anker = ExampleText("anker_sand.xml");
@@ -265,15 +281,13 @@ TEST(Bemessungssituation, PartialFactorsNoCalculationTakesAreNamedOnce) {
     const auto erhoeht = [](const std::string& d) {
         return MitAttribut(MitAttribut(d, "steu", "nwstand", "1"), "steu", "erhstand", "50");
     };
-    const std::vector<std::string> immer = {
-        "gamma_q_1", "gamma_q_2", "gamma_q_3", "gamma_a_1", "gamma_a_2",   "gamma_a_3",
-        "ggr1",      "ggr2",      "ggr3",      "ggl1",      "ggl2",        "ggl3",
-        "gamma_g_2", "gamma_g_3", "gep2",      "gep3",      "gamma_e0g_2", "gamma_e0g_3"};
+    const std::vector<std::string> andere = {"gamma_g_2", "gamma_g_3",   "gep2",
+                                             "gep3",      "gamma_e0g_2", "gamma_e0g_3"};
     const struct {
         const char* name;
         std::string dokument;
         std::vector<std::string> genommen; // of situation 1: never named
-        std::vector<std::string> auch;     // of situation 1: named besides `immer`
+        std::vector<std::string> auch;     // of situation 1: named in the report
     } faelle[] = {
         {"anchored", anker, {"gamma_g_1", "gep1"}, {"gamma_e0g_1"}},
         {"anchored, increased active pressure",
@@ -283,45 +297,61 @@ TEST(Bemessungssituation, PartialFactorsNoCalculationTakesAreNamedOnce) {
         {"dry cantilever", krag, {"gep1"}, {"gamma_g_1", "gamma_e0g_1"}},
         {"cantilever, water behind higher", wasser(krag), {"gamma_g_1", "gep1"}, {"gamma_e0g_1"}},
     };
+    const std::string kZeile = "Nicht angesetzte Teilsicherheitsbeiwerte der Eingabe: ";
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        const ZirfLauf lauf = RunZirf(f.dokument);
+        const ZirfLauf beispiel = RunZirf(f.dokument);
+        ASSERT_TRUE(beispiel.hatErgebnis) << beispiel.meldungen;
+        EXPECT_EQ(Anzahl(beispiel.meldungen, kUnbenutzt), 0) << beispiel.meldungen;
+
+        const ZirfLauf lauf = RunZirf(MitNieGenommenen(f.dokument));
         ASSERT_TRUE(lauf.hatErgebnis) << lauf.meldungen;
-        EXPECT_EQ(lauf.exitStatus, 3);
-        ASSERT_EQ(Anzahl(lauf.teilfaktoren, kUnbenutzt), 1) << lauf.teilfaktoren;
-        EXPECT_EQ(Anzahl(lauf.meldungen, kUnbenutzt), 0) << lauf.meldungen;
-        const std::string warnung = lauf.teilfaktoren.substr(0, lauf.teilfaktoren.find('\n'));
+        EXPECT_EQ(lauf.status, 3);
+        ASSERT_EQ(Anzahl(lauf.meldungen, kUnbenutzt), 1) << lauf.meldungen;
+        // One line more than the example's: the warning, first.
+        ASSERT_EQ(lauf.meldungen.rfind(kUnbenutzt, 0), 0u) << lauf.meldungen;
+        const std::size_t zeilenende = lauf.meldungen.find('\n');
+        const std::string warnung = lauf.meldungen.substr(0, zeilenende);
+        EXPECT_EQ(lauf.meldungen.substr(zeilenende + 1), beispiel.meldungen);
+        const std::string text = rtfcheck::BodyText(lauf.bericht);
+        const std::size_t an = text.find(kZeile);
+        ASSERT_NE(an, std::string::npos) << text;
+        const std::string zeile = text.substr(an, text.find('\n', an) - an);
         // A name stands whole: after a blank, before a comma, a blank or the end.
-        const auto genannt = [&warnung](const std::string& name) {
-            return std::regex_search(warnung, std::regex("[ ]" + name + "([,; ]|$)"));
+        const auto nennt = [](const std::string& wo, const std::string& name) {
+            return std::regex_search(wo, std::regex("[ ]" + name + "([,; ]|$)"));
         };
-        for (const std::string& name : immer) {
-            EXPECT_TRUE(genannt(name)) << name << ": " << warnung;
+        for (const std::string& name : kNieGenommen) {
+            EXPECT_TRUE(nennt(warnung, name)) << name << ": " << warnung;
+            EXPECT_TRUE(nennt(zeile, name)) << name << ": " << zeile;
         }
-        for (const std::string& name : f.auch) {
-            EXPECT_TRUE(genannt(name)) << name << ": " << warnung;
+        for (const std::vector<std::string>* namen : {&andere, &f.auch}) {
+            for (const std::string& name : *namen) {
+                EXPECT_FALSE(nennt(warnung, name)) << name << ": " << warnung;
+                EXPECT_TRUE(nennt(zeile, name)) << name << ": " << zeile;
+            }
         }
         for (const std::string& name : f.genommen) {
-            EXPECT_FALSE(genannt(name)) << name << ": " << warnung;
+            EXPECT_FALSE(nennt(warnung, name)) << name << ": " << warnung;
+            EXPECT_FALSE(nennt(zeile, name)) << name << ": " << zeile;
         }
 
+        // The values are those of the document with only the factors taken: those left out
+        // were not taken. Its report names no factor as not taken.
         const ZirfLauf nur = RunZirf(NurTeilfaktoren(f.dokument, f.genommen));
-        EXPECT_EQ(nur.teilfaktoren, "");
-        EXPECT_EQ(nur.meldungen, lauf.meldungen);
-        // The values are those of the full document: the factors left out were not taken.
+        EXPECT_EQ(nur.status, beispiel.status) << nur.meldungen;
+        EXPECT_EQ(nur.meldungen, beispiel.meldungen);
         EXPECT_EQ(ErgebnisXml(nur.ergebnis).Wert({"geometrie"}, "t_cal"),
                   ErgebnisXml(lauf.ergebnis).Wert({"geometrie"}, "t_cal"));
         EXPECT_EQ(BerichtsZeile(nur.bericht, "max"), BerichtsZeile(lauf.bericht, "max"));
+        EXPECT_FALSE(Enthaelt(rtfcheck::BodyText(nur.bericht), kZeile));
     }
-    // Without any other warning the run completes cleanly.
-    const ZirfLauf sauber = RunZirf(NurTeilfaktoren(anker, {"gamma_g_1", "gep1"}));
-    EXPECT_EQ(sauber.exitStatus, 0) << sauber.meldungen;
 }
 
 // A combination whose action kind names another design situation than the run's is named,
 // each once; one of the run's own, or one that names none, is not.
 TEST(Bemessungssituation, ACombinationOfAnotherSituationIsNamed) {
-    // kragwand_sand.xml: "STR,GEO-2 BS-T" 1.2*(1) and "STR,GEO-2 BS-P" 1.35*(1), run in BS-P.
+    // Run in BS-P.
     std::string dokument = ExampleText("kragwand_sand.xml");
     dokument = MitErgebnis(
         dokument, Ergebnis("STR,GEO-2 BS-T", "1.2*(1)") + Ergebnis("STR,GEO-2 BS-P", "1.35*(1)") +
@@ -391,8 +421,7 @@ TEST(Bemessungssituation, ALoadCaseNoCombinationTakesIsNamed) {
                   verkehr + "\n      <gruppe art=\"1\" lf=\"3\" bez=\"Silo\" v=\"30\"/>");
 
     const ZirfLauf ohne = RunZirf(basis);
-    EXPECT_EQ(ohne.exitStatus, 3) << ohne.meldungen;
-    EXPECT_EQ(ohne.teilfaktoren, "");
+    EXPECT_EQ(ohne.status, 3) << ohne.meldungen;
     EXPECT_EQ(ohne.meldungen.substr(0, ohne.meldungen.find('\n')),
               "Lastfall 3: keine Lastfallkombination STR,GEO (lastUeberlagerung results result "
               "regel) nimmt ihn mit einem Faktor über 0; seine Lasten wirken in keinem "
@@ -401,14 +430,14 @@ TEST(Bemessungssituation, ALoadCaseNoCombinationTakesIsNamed) {
     // The load acts nowhere: the wall is that of the example.
     const ZirfLauf beispiel =
         RunZirf(NurTeilfaktoren(ExampleText("kragwand_sand_lasten.xml"), {"gep1"}));
-    ASSERT_EQ(beispiel.exitStatus, 0) << beispiel.meldungen;
+    ASSERT_EQ(beispiel.status, 0) << beispiel.meldungen;
     EXPECT_EQ(ErgebnisXml(ohne.ergebnis).Wert({"geometrie"}, "t_cal"),
               ErgebnisXml(beispiel.ergebnis).Wert({"geometrie"}, "t_cal"));
 
     const ZirfLauf mit =
         RunZirf(MitErgebnis(basis, Ergebnis("STR,GEO-2 BS-P", "1.35*(1)+1.5*(2+3)") +
                                        Ergebnis("STR,GEO-2 BS-P", "1.35*(1)")));
-    EXPECT_EQ(mit.exitStatus, 0) << mit.meldungen;
+    EXPECT_EQ(mit.status, 0) << mit.meldungen;
     EXPECT_GT(ErgebnisXml(mit.ergebnis).Wert({"geometrie"}, "t_cal").value_or(0.0),
               ErgebnisXml(ohne.ergebnis).Wert({"geometrie"}, "t_cal").value_or(0.0) + 0.1);
 }

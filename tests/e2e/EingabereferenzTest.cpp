@@ -78,8 +78,8 @@ TEST(EingabereferenzLauf, AnAbsentValueIsRefusedOrTakenWithItsMeaningInAWholeRun
     // resistance there is: now the run ends before the calculation, naming it.
     const std::string kragwand = ExampleText("kragwand.xml");
     std::string ohneCode = kragwand;
-    const std::size_t code = ohneCode.find(" deltp_phi=\"1\"", ohneCode.find("<gruppe nr=\"2\""));
-    ohneCode.erase(code, std::string(" deltp_phi=\"1\"").size());
+    const std::size_t code = ohneCode.find(" deltp_phi=\"3\"", ohneCode.find("<gruppe nr=\"2\""));
+    ohneCode.erase(code, std::string(" deltp_phi=\"3\"").size());
     const ZirfLauf refused = RunZirf(ohneCode);
     EXPECT_EQ(refused.status, 1);
     EXPECT_FALSE(refused.hatErgebnis);

@@ -44,7 +44,7 @@ TEST(Gelaendeneigung, RisingGroundBehindTheWallDeepensItAndLeavesTheResistance) 
         SCOPED_TRACE(beta);
         const ZirfLauf lauf = RunZirf(MitAttribut(ExampleText("kragwand_sand.xml"), "geom",
                                                   "gela_neigung", std::to_string(beta)));
-        ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
+        ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
         const double t = Tiefe(Ka(beta));
         const ErgebnisXml xml(lauf.ergebnis);
         EXPECT_NEAR(xml.Wert({"geometrie"}, "t_cal").value_or(-1.0), t, kTolT);

@@ -174,6 +174,20 @@ Zeile Unbenutzt(const char* element, const char* attribut, const char* beispiel,
             nullptr,
             {WieDok(ganz ? "-2147483648" : "-1e300", [](const std::string& dok) { return dok; })}};
 }
+// A partial factor of a kind that no calculation takes: any number gives the example's
+// result (the example gives none), and the run names it in a warning.
+Zeile NieGenommen(const char* element, const char* attribut, const char* beispiel, const char* ziel,
+                  const char* zielAttribut) {
+    return {element,
+            attribut,
+            beispiel,
+            ziel,
+            zielAttribut,
+            nullptr,
+            {ErgebnisWieDokHinweis("-1e300", [](const std::string& dok) { return dok; },
+                                   {"Teilsicherheitsbeiwerte, die der Lauf in der ",
+                                    std::string(" ") + zielAttribut + " ("})}};
+}
 // The whole number of a table of switches or codes that nothing reads.
 Zeile UnbenutztGanz(const char* element, const char* attribut, const char* beispiel,
                     const char* ziel) {
@@ -634,8 +648,8 @@ std::vector<Zeile> ZeilenUeberlagerungUndAusgabe() {
         Unbenutzt("einw einwirkung", "psi2", E, einwirkung, "psi2", false),
         {"teil", "gep#", E, "teil", "gep1", nullptr,
          {Genommen("1e+06"), Ausserhalb("5e-07", "1e-06 und 1000000"), Ausserhalb("-1.4", "1e-06 und 1000000")}},
-        Unbenutzt("teil", "ggr#", E, "teil", "ggr1", false),
-        Unbenutzt("teil", "ggl#", E, "teil", "ggl2", false),
+        NieGenommen("teil", "ggr#", E, "teil", "ggr1"),
+        NieGenommen("teil", "ggl#", E, "teil", "ggl2"),
         UnbenutztGanz("ausg", "alle_lastfaelle", E, "ausg"),
         UnbenutztGanz("ausg", "relevante_lastfaelle", E, "ausg"),
         SchalterNicht0("ausg", "txt_tragnachweise", E, "ausg"),
@@ -663,8 +677,8 @@ std::vector<Zeile> ZeilenUeberlagerungUndAusgabe() {
         z.push_back(Schalter1("ausg", a, E, "ausg"));
     }
     // The variable load cases take the factors of their rules; gamma_a no calculation reads.
-    z.push_back(Unbenutzt("lastUeberlagerung sicherheitsbeiwerte", "gamma_q_#", E, "sicherheitsbeiwerte", "gamma_q_1", false));
-    z.push_back(Unbenutzt("lastUeberlagerung sicherheitsbeiwerte", "gamma_a_#", E, "sicherheitsbeiwerte", "gamma_a_2", false));
+    z.push_back(NieGenommen("lastUeberlagerung sicherheitsbeiwerte", "gamma_q_#", E, "sicherheitsbeiwerte", "gamma_q_1"));
+    z.push_back(NieGenommen("lastUeberlagerung sicherheitsbeiwerte", "gamma_a_#", E, "sicherheitsbeiwerte", "gamma_a_2"));
     for (const char* s : {"gamma_g_#", "gamma_e0g_#"}) {
         static std::set<std::string> namen;
         std::string attribut = s;

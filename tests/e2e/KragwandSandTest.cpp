@@ -73,7 +73,7 @@ TEST(KragwandSand, ClosedFormsAgree) {
 TEST(KragwandSand, EmbedmentFromTheMomentBalanceAboutTheFoot) {
     const ZirfLauf lauf = RunZirf(kDokument);
     // The example's milder combination is written for BS-T: named, and computed.
-    ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
+    ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
     const ErgebnisXml xml(lauf.ergebnis);
     ASSERT_TRUE(xml.Gelesen());
     ASSERT_EQ(xml.AnzahlResult(), 1);
@@ -150,7 +150,7 @@ TEST(KragwandSand, DesignMomentsAndProfileStress) {
     for (const Schichtung& schichtung : kSchichtungen) {
         SCOPED_TRACE(schichtung.name);
         const ZirfLauf lauf = RunZirf(Dokument(schichtung));
-        ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
+        ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
         const ErgebnisXml xml(lauf.ergebnis);
         EXPECT_NEAR(xml.Wert({"geometrie"}, "t_cal").value_or(-1.0), t, kTolT);
         EXPECT_NEAR(xml.Wert({"geometrie"}, "t_ges").value_or(-1.0), 8.30, 1e-9);
@@ -200,7 +200,7 @@ TEST(KragwandSand, NormalForceAtTheExcavationLevel) {
     for (const Schichtung& schichtung : kSchichtungen) {
         SCOPED_TRACE(schichtung.name);
         const ZirfLauf lauf = RunZirf(Dokument(schichtung));
-        ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
+        ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
         const auto zellen = BerichtsZeile(lauf.bericht, kSohle.name);
         EXPECT_NEAR(std::fabs(ZahlInZelle(zellen, 3).value_or(-1.0)), Eigengewicht(kHe), kGedruckt);
     }
@@ -215,7 +215,7 @@ TEST(KragwandSand, ChecksAGivenEmbedmentByItsMoments) {
     std::string dokument = MitAttribut(kDokument, "steu", "berart", "1");
     dokument = MitAttribut(dokument, "geom", "einbindetiefe", "8.30");
     const ZirfLauf lauf = RunZirf(dokument);
-    ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
+    ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
     const ErgebnisXml xml(lauf.ergebnis);
 
     const double t = d - (d - kHe) / 6.0;
@@ -256,7 +256,7 @@ TEST(KragwandSand, PassiveFactorsAndRoundingStep) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const ZirfLauf lauf = RunZirf(MitAttribut(kDokument, f.element, f.attribut, f.wert));
-        ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
+        ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
         const ErgebnisXml xml(lauf.ergebnis);
         const double t = TiefeGeschlossen(f.etaP, f.gammaEp);
         ASSERT_GT(AbstandZumRaster(t + 0.2 * (t - kHe), f.rundung), 1.2 * kTolT);

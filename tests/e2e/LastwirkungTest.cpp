@@ -71,7 +71,7 @@ TEST(Lastwirkung, AVerticalLineLoadOnTheWallLineLoadsTheWall) {
     const ZirfLauf lauf =
         RunZirf(Mit("<gruppe art=\"3\" lf=\"1\" bez=\"Auflager\" x=\"0\" y=\"0\" v=\"100\" h=\"0\" "
                     "m=\"0\"/>"));
-    ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
+    ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
     const double t = Tiefe();
     EXPECT_NEAR(TCal(lauf), t, kTolT);
 
@@ -132,7 +132,7 @@ TEST(Lastwirkung, AHorizontalForceOnTheWallActsAtItsDepth) {
         SCOPED_TRACE(f.name);
         const double t = Tiefe([&](double fuss) { return kGammaG * (f.h * (fuss - f.y) + f.m); });
         const ZirfLauf lauf = RunZirf(Mit(f.gruppe));
-        ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
+        ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
         EXPECT_NEAR(TCal(lauf), t, kTolT);
         tiefen.push_back(TCal(lauf));
     }
@@ -244,7 +244,7 @@ TEST(Lastwirkung, ALoadThatActsIsNotNamed) {
          }) {
         SCOPED_TRACE(gruppe);
         const ZirfLauf lauf = RunZirf(Mit(gruppe));
-        EXPECT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
+        EXPECT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
         EXPECT_GT(TCal(lauf), Tiefe() + kTolT);
     }
 }
@@ -282,11 +282,12 @@ TEST(Lastwirkung, AnUnfavourableLoadNeverShortensTheWall) {
 
 // The anchored wall of examples/anker_frei.xml (a grouted anchor whose deep slip line is
 // checked, anker 1) with one more line load of 50 kN/m beyond the wall's slip line, which
-// reaches the ground about 9.2 m behind the wall. At 12 m it stands on the slip body of the
-// deep slip line (which reaches the anchor's grouted length, 14 m long at 20°): it acts
-// there, the possible anchor force drops, and it is not named. At 60 m it acts on nothing
-// and is named; so is the one at 12 m when the anchor is a strut (anker 0), whose deep
-// slip line is not checked.
+// reaches the ground about 9.2 m behind the wall. At 16 m it stands behind the equivalent
+// wall of the deep slip line (the vertical through the middle of the grouted length of the
+// anchor, 20 m long at 20° with 8 m grouted: 15.0 m behind the wall) and presses on it: it
+// acts there, the possible anchor force drops, and it is not named. At 60 m it acts on
+// nothing and is named; so is the one at 16 m when the anchor is a strut (anker 0), whose
+// deep slip line is not checked.
 TEST(Lastwirkung, ALoadOnTheDeepSlipLinesBodyActsThere) {
     const auto dokument = [](const char* x, const char* anker) {
         std::string d = ExampleText("anker_frei.xml");
@@ -296,7 +297,7 @@ TEST(Lastwirkung, ALoadOnTheDeepSlipLinesBodyActsThere) {
         return d.replace(a, 11, std::string(" anker=\"") + anker + "\"");
     };
     const std::string name = "Linienlast 1 \"Fern\" (last gruppe art 3): ihr Punkt liegt mit x = ";
-    const ZirfLauf nah = RunZirf(dokument("12", "1"));
+    const ZirfLauf nah = RunZirf(dokument("16", "1"));
     EXPECT_EQ(nah.status, 0) << nah.meldungen;
     const ZirfLauf fern = RunZirf(dokument("60", "1"));
     EXPECT_EQ(fern.status, 3);
@@ -307,9 +308,9 @@ TEST(Lastwirkung, ALoadOnTheDeepSlipLinesBodyActsThere) {
     EXPECT_LT(moeglich(nah), moeglich(fern) - 1.0);
     // The wall is the same: neither load reaches it.
     EXPECT_DOUBLE_EQ(TCal(nah), TCal(fern));
-    const ZirfLauf steife = RunZirf(dokument("12", "0"));
+    const ZirfLauf steife = RunZirf(dokument("16", "0"));
     EXPECT_EQ(steife.status, 3);
-    EXPECT_TRUE(Enthaelt(steife.meldungen, name + "12 m jenseits der Gleitlinie"))
+    EXPECT_TRUE(Enthaelt(steife.meldungen, name + "16 m jenseits der Gleitlinie"))
         << steife.meldungen;
 }
 

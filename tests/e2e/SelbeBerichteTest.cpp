@@ -1,7 +1,8 @@
 // The examples' reports and result documents are the same, byte for byte, as those the
 // program wrote before its output was made faster (tests/e2e/data/berichte): work that
-// only saves time must change no byte of what a run writes. A batch of all six in one
+// only saves time must change no byte of what a run writes. A batch of all of them in one
 // call reuses whatever a process keeps from run to run; a call per input starts afresh.
+#include "../support/Examples.h"
 #include "../support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kBeispiele = {
-    "anker_eingespannt", "anker_frei",    "anker_sand",
-    "kragwand",          "kragwand_sand", "kragwand_sand_lasten",
-};
+const std::vector<std::string>& kBeispiele = ExampleNames();
 
 std::string Gespeichert(const std::string& datei) {
     return ScratchFolder::Read(fs::path(ZIRF_SOURCE_DIR) / "tests/e2e/data/berichte" / datei);
@@ -42,10 +40,9 @@ int Zirf(const std::vector<std::string>& eingaben, const fs::path& ausgabe) {
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
-// Whether a run completed: without a word (0), or after a warning (3), as the examples give
-// partial factors their runs do not take.
+// Whether a run completed without a word: every example gives only what its run takes.
 bool Fertig(int status) {
-    return status == 0 || status == 3;
+    return status == 0;
 }
 
 // Where two texts first differ, for a message that points at the place.

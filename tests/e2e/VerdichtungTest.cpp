@@ -212,10 +212,10 @@ TEST(Verdichtung, TheWallTakesTheFigureItsReportShows) {
     for (const Fall& fall : Faelle()) {
         SCOPED_TRACE(fall.name);
         const ZirfLauf lauf = RunZirf(Dokument(basis, fall.eingabe));
-        // The compaction takes gammaG, load case 1 each rule's factor: the example's BS-T
+        // The compaction takes gammaG, load case 1 each rule's factor: the example's milder
         // rule 1.2·(1) differs from it (and with the increased active pressure 1.35·(1) from
         // its mixed gammaG), which the run names.
-        ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT, kHinweisKragwandGammaG}))
+        ASSERT_TRUE(NurHinweise(lauf, {kHinweisKragwandGammaG}))
             << lauf.status << " " << lauf.meldungen;
         EXPECT_NE(
             rtfcheck::BodyText(lauf.bericht).find("Verdichtungserddruck wird berücksichtigt."),

@@ -186,7 +186,8 @@ TEST(Vertikalkraefte, EveryStateWithItsOwnForcesTheLeastPrinted) {
     }
 }
 
-// The two reports of the review: with the head load of examples/kragwand.xml permanent,
+// The two reports of the review: with the head load of examples/kragwand.xml permanent (and
+// its passive wall friction -2/3 phi, as the example had it then),
 // and examples/anker_frei.xml with a level anchor, less wall friction behind layer 2 and
 // more in front of layer 3. Each told "Nachweis eingehalten" from sums that belonged to
 // no state; each fails in one of its own states.
@@ -197,6 +198,10 @@ TEST(Vertikalkraefte, TheReviewsReportsFailInAStateOfTheirOwn) {
     krag.replace(krag.find(kopf), kopf.size(),
                  "<gruppe art=\"0\" lf=\"1\" stelle=\"0\" bez=\"Geländerholm\" v=\"0\" h=\"20\" "
                  "m=\"0\"/>");
+    for (std::size_t p = krag.find("deltp_phi=\"3\""); p != std::string::npos;
+         p = krag.find("deltp_phi=\"3\"", p)) {
+        krag.replace(p, 13, "deltp_phi=\"1\"");
+    }
     std::string frei = ExampleText("anker_frei.xml");
     for (const auto& [alt, neu] :
          {std::pair{std::string("ankerneigung=\"20\""), std::string("ankerneigung=\"0\"")},

@@ -63,7 +63,7 @@ TEST(WandneigungBericht, CoefficientsOfTheDrawnLean) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.alpha);
         const ZirfLauf lauf = RunZirf(Dokument(fall.alpha, fall.beta));
-        ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
+        ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
         const std::vector<std::string> zeile = Beiwerte(lauf.bericht);
         ASSERT_FALSE(zeile.empty());
         EXPECT_NEAR(ZahlInZelle(zeile, 1).value_or(-1.0), fall.theta, kZwei);
@@ -92,7 +92,7 @@ TEST(WandneigungBericht, CantileverFollowsTheCoefficientsOfItsLean) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.alpha);
         const ZirfLauf lauf = RunZirf(Dokument(fall.alpha, 0.0));
-        ASSERT_TRUE(NurHinweise(lauf, {kHinweisBsT})) << lauf.status << " " << lauf.meldungen;
+        ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
         const std::vector<std::string> zeile = Beiwerte(lauf.bericht);
         ASSERT_FALSE(zeile.empty());
         EXPECT_NEAR(ZahlInZelle(zeile, 2).value_or(-1.0), fall.ka, kDrei);
@@ -126,7 +126,7 @@ TEST(WandneigungBericht, AnOffsetTheLeanDoesNotDrawIsNamedAndUnused) {
     const std::string ohne = ExampleText("kragwand_sand.xml");
     const ZirfLauf gerade = RunZirf(ohne);
     const ZirfLauf versetzt = RunZirf(MitAttribut(ohne, "gruppe", "deltax", "20"));
-    ASSERT_TRUE(NurHinweise(gerade, {kHinweisBsT})) << gerade.status << " " << gerade.meldungen;
+    ASSERT_TRUE(gerade.status == 0) << gerade.status << " " << gerade.meldungen;
     EXPECT_EQ(versetzt.status, 3);
     for (const char* teil :
          {"bode gruppe nr 1", "deltax = 20 cm", "nicht verwendet", "wand_neigung = 0°"}) {

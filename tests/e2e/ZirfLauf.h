@@ -17,34 +17,12 @@
 #include <vector>
 
 struct ZirfLauf {
-    int exitStatus = -1;      // exit status of zirf
-    int status = -1;          // the same, but for the partial factors' warning
-    std::string meldungen;    // what it wrote to stderr (messages shown to the user), but it
-    std::string teilfaktoren; // the warning of the partial factors it does not take, if any
+    int status = -1;          // exit status of zirf
+    std::string meldungen;    // what it wrote to stderr (messages shown to the user)
     std::string ergebnis;     // the saved document NAME.result.xml ("" when missing)
     std::string bericht;      // the report NAME.rtf ("" when missing)
     bool hatErgebnis = false; // NAME.result.xml was written
 };
-
-// The examples give the partial factors of every design situation and every kind; a run
-// names those it does not take in one warning of one line (status 3). The runs of these
-// tests, which start from the examples to look at other things, keep that warning apart:
-// a run that gave no other message counts as completed without a warning (status 0).
-inline constexpr const char* kTeilfaktorHinweis = "Teilsicherheitsbeiwerte, die der Lauf in der ";
-
-inline void TeileMeldungen(const std::string& alle, ZirfLauf& lauf) {
-    std::istringstream zeilen(alle);
-    for (std::string zeile; std::getline(zeilen, zeile);) {
-        std::string& ziel =
-            zeile.rfind(kTeilfaktorHinweis, 0) == 0 ? lauf.teilfaktoren : lauf.meldungen;
-        ziel += zeile + "\n";
-    }
-    // A check the wall fails is a result, said in its own line, not a message.
-    if (lauf.status == 3 && !lauf.teilfaktoren.empty() &&
-        OhneNachweisZeilen(lauf.meldungen).empty()) {
-        lauf.status = 0;
-    }
-}
 
 // Runs zirf on the document text, quietly (no progress lines) unless `leise` is false; the
 // files of the run are read before the scratch folder goes. A run that hangs is ended when
@@ -58,8 +36,8 @@ inline ZirfLauf RunZirf(const std::string& dokument, const std::string& name = "
         (leise ? "-q " : "") + name + ".xml 2>zirf.err >/dev/null </dev/null";
     const int raw = std::system(command.c_str());
     ZirfLauf lauf;
-    lauf.exitStatus = lauf.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    TeileMeldungen(ScratchFolder::Read("zirf.err"), lauf);
+    lauf.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    lauf.meldungen = ScratchFolder::Read("zirf.err");
     lauf.hatErgebnis = std::filesystem::exists(name + ".result.xml");
     lauf.ergebnis = ScratchFolder::Read(name + ".result.xml");
     lauf.bericht = ScratchFolder::Read(name + ".rtf");
@@ -85,21 +63,15 @@ inline bool NurHinweise(const ZirfLauf& lauf, const std::vector<std::string>& er
     return true;
 }
 
-// examples/kragwand_sand.xml writes its milder combination for the transient design
-// situation; a run in the persistent one names it and computes it all the same.
-inline const std::string kHinweisBsT =
-    "Lastfallkombination lastUeberlagerung results result nr 1 (art \"STR,GEO-2 BS-T\"";
-
 // A rule's factor of load case 1 beside the gammaG the run takes for the water and the
 // compaction of the wall without anchor, or for load case 1 of the anchored wall.
 inline const std::string kHinweisKragwandGammaG = "Die Wand ohne Anker rechnet Lastfall 1 ";
 inline const std::string kHinweisAnkerGammaG =
     "Lastfall 1 (Eigengewicht des Bodens und ständige Lasten) rechnet die verankerte Wand mit";
 
-// Whether the run completed without a word, or naming only what the examples and their
-// variants give that the run takes otherwise than written: kragwand_sand's combination of
-// BS-T, a rule's factor of load case 1 beside the gammaG the run takes.
+// Whether the run completed without a word, or naming only what variants of the examples
+// give that the run takes otherwise than written: a rule's factor of load case 1 beside the
+// gammaG the run takes.
 inline bool FertigBisAufFaktorHinweise(const ZirfLauf& lauf) {
-    return lauf.status == 0 ||
-           NurHinweise(lauf, {kHinweisBsT, kHinweisKragwandGammaG, kHinweisAnkerGammaG});
+    return lauf.status == 0 || NurHinweise(lauf, {kHinweisKragwandGammaG, kHinweisAnkerGammaG});
 }

@@ -254,12 +254,14 @@ TEST(Beispiele, KragwandLayerTableAndCoefficients) {
             EXPECT_DOUBLE_EQ(c.Schicht[i].gammaEffVorn, gammaEffVorn[i - 4]) << i;
         }
     }
-    // Sand-gravel, phi 30°, delta = 2/3·phi = 20°, deltp = −20° (hand values of the
-    // coefficient test): Ka = 0.2793836, Kp = 5.0041347, tan δ = 0.3639702.
+    // Sand-gravel, phi 30°, delta = 2/3·phi = 20°, deltp = −phi/3 = −10° = −0.1745329 rad
+    // (hand values of the coefficient test): Ka = 0.2793836, tan δ = 0.3639702; passive
+    // idg = (1 + 0.53·0.1745329)^(5.96·0.5235988 + 0.26) = 1.0925024^3.3806487 = 1.3486297,
+    // Kp = 3·idg·cos 10° = 3.9844228, tan δp = −0.1763270.
     EXPECT_NEAR(c.Schicht[0].kagh, 0.27938364, 1e-8);
-    EXPECT_NEAR(c.Schicht[0].kpgh, 5.00413467, 1e-8);
+    EXPECT_NEAR(c.Schicht[0].kpgh, 3.98442280, 1e-8);
     EXPECT_NEAR(c.Schicht[0].tanA, 0.36397023, 1e-8);
-    EXPECT_NEAR(c.Schicht[0].tanP, -0.36397023, 1e-8);
+    EXPECT_NEAR(c.Schicht[0].tanP, -0.17632698, 1e-8);
     // Minimum pressure: phi 40°, delta 40·20/30: 0.1785909 (all three soils keep δ/φ).
     EXPECT_NEAR(c.Schicht[6].kahm, 0.17859087, 1e-8);
     // Marl, phi 27.5°, delta 18.333°: Ka = cos²27.5°/(1 + √(sin 45.833°·sin 27.5°/
@@ -267,9 +269,11 @@ TEST(Beispiele, KragwandLayerTableAndCoefficients) {
     // = 0.9805865, times c = 5.
     EXPECT_NEAR(c.Schicht[6].kagh, 0.31094203, 1e-8);
     EXPECT_NEAR(c.Schicht[6].cA, 5 * 0.98058653, 1e-7);
-    // Sand, phi 32.5°: Ka 0.2506396, Kp 6.0043788.
+    // Sand, phi 32.5°: Ka 0.2506396; deltp −10.833°: Kp0 = (1 + sin 32.5°)/(1 − sin 32.5°)
+    // = 3.3224515, idg = (1 + 0.53·0.1890773)^(5.96·0.5672320 + 0.26) = 1.4157994,
+    // Kp = Kp0·idg·cos 10.833° = 4.6200916.
     EXPECT_NEAR(c.Schicht[1].kagh, 0.25063957, 1e-8);
-    EXPECT_NEAR(c.Schicht[1].kpgh, 6.00437877, 1e-8);
+    EXPECT_NEAR(c.Schicht[1].kpgh, 4.62009164, 1e-8);
     // Soil weight with the first surcharge (10 kN/m²) at the top and bottom of layer 0:
     // 10·Ka and (1.2·18 + 10)·Ka.
     const C1SchichtErgebnis& e = c.ErgAktiv[c.IndexAktiv(0, 0)];

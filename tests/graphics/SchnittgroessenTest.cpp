@@ -252,7 +252,8 @@ TEST(Schnittgroessenbild, LinesOnTheDesignBeam) {
             const C1ZirfCalc::Huelle oben = c.NormalkraftGrenzen(c.t - 1e-9, true);
             const double groesser = std::fabs(oben.min) > std::fabs(oben.max) ? oben.min : oben.max;
             EXPECT_NEAR(beschriftet(l.normalkraft, l.normalkraftMin, kStufe), groesser, 1e-9);
-            EXPECT_NEAR(beschriftet(l.normalkraft, l.normalkraftMin, 0.0), c.NFuss, 1e-9);
+            EXPECT_NEAR(beschriftet(l.normalkraft, l.normalkraftMin, 0.0),
+                        c.NormalkraftGrenzen(c.t, true).min, 1e-9);
         }
         EXPECT_NEAR(beschriftet(l.moment, l.momentMin, l.TL - c.xm), c.Mxm, 1e-9);
         EXPECT_EQ(bei(l.durchbiegung, l.TL), c.Durchbiegung[0]);

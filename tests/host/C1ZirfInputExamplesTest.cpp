@@ -9,21 +9,20 @@ namespace {
 
 using T = C1ZirfInput::Teilsicherheitsbeiwerte;
 
-// The partial factors and sets that all three examples share.
+// The partial factors and sets that all three examples share. They give no factor of the
+// kinds no calculation takes (gamma_q, gamma_a, ggr, ggl): those read as 0.
 void ExpectStandardFactors(const C1ZirfInput& in) {
     const double gammaG[] = {1.35, 1.2, 1.1};
-    const double gammaQ[] = {1.5, 1.3, 1.1};
     const double gammaE0g[] = {1.2, 1.1, 1.0};
     const double gep[] = {1.4, 1.3, 1.2};
     for (int s = 1; s <= 3; ++s) {
         SCOPED_TRACE(s);
         EXPECT_DOUBLE_EQ(in.teilsicherheit.Get(T::gamma_g, s), gammaG[s - 1]);
-        EXPECT_DOUBLE_EQ(in.teilsicherheit.Get(T::gamma_q, s), gammaQ[s - 1]);
         EXPECT_DOUBLE_EQ(in.teilsicherheit.Get(T::gamma_e0g, s), gammaE0g[s - 1]);
-        EXPECT_DOUBLE_EQ(in.teilsicherheit.Get(T::gamma_a, s), 1.1);
         EXPECT_DOUBLE_EQ(in.teilsicherheit.Get(T::gep, s), gep[s - 1]);
-        EXPECT_DOUBLE_EQ(in.teilsicherheit.Get(T::ggr, s), gep[s - 1]);
-        EXPECT_DOUBLE_EQ(in.teilsicherheit.Get(T::ggl, s), 1.1);
+        for (const int art : {T::gamma_q, T::gamma_a, T::ggr, T::ggl}) {
+            EXPECT_DOUBLE_EQ(in.teilsicherheit.Get(art, s), 0.0) << art;
+        }
     }
     // Load case 1 permanent (action 1), load case 2 variable (action 2).
     EXPECT_EQ(in.iLetzterLastfall, 1);
@@ -132,7 +131,7 @@ TEST(C1ZirfInputExamples, Kragwand) {
         EXPECT_DOUBLE_EQ(s.gamma_feucht, e.gammaFeucht);
         EXPECT_DOUBLE_EQ(s.phi, e.phi);
         EXPECT_DOUBLE_EQ(s.delta, 2.0 * e.phi / 3.0);
-        EXPECT_DOUBLE_EQ(s.deltp, -2.0 * e.phi / 3.0);
+        EXPECT_DOUBLE_EQ(s.deltp, -e.phi / 3.0);
         EXPECT_DOUBLE_EQ(s.coh, e.coh);
         EXPECT_DOUBLE_EQ(s.deltax, 0.0);
     }
@@ -188,8 +187,8 @@ TEST(C1ZirfInputExamples, AnkerFrei) {
     EXPECT_EQ(in.anker, 1);
     EXPECT_DOUBLE_EQ(in.tiefe_anker, 1.5);
     EXPECT_DOUBLE_EQ(in.ankerneigung, 20.0);
-    EXPECT_DOUBLE_EQ(in.ankerlaenge, 14.0);
-    EXPECT_DOUBLE_EQ(in.ankerabstand, 2.5);
+    EXPECT_DOUBLE_EQ(in.ankerlaenge, 20.0);
+    EXPECT_DOUBLE_EQ(in.ankerabstand, 1.5);
     EXPECT_DOUBLE_EQ(in.tgh, 3.0);
     EXPECT_DOUBLE_EQ(in.tgv, 6.5);
     // Grouted anchor.
@@ -203,7 +202,7 @@ TEST(C1ZirfInputExamples, AnkerFrei) {
     EXPECT_DOUBLE_EQ(in.gamma_m, 1.15);
     EXPECT_DOUBLE_EQ(in.gamma_mb, 1.25);
     EXPECT_DOUBLE_EQ(in.qsk, 150.0);
-    EXPECT_DOUBLE_EQ(in.lv, 5.0);
+    EXPECT_DOUBLE_EQ(in.lv, 8.0);
     // Wall friction in degrees (in_grad 1): taken as written.
     ASSERT_EQ(in.nSchicht, 3);
     EXPECT_EQ(in.in_grad, 1);
@@ -234,16 +233,16 @@ TEST(C1ZirfInputExamples, AnkerEingespannt) {
     EXPECT_DOUBLE_EQ(in.tgh, 4.0);
     EXPECT_DOUBLE_EQ(in.tgv, 8.0);
     EXPECT_EQ(in.typ, 1);
-    EXPECT_DOUBLE_EQ(in.qsk1, 400.0);
+    EXPECT_DOUBLE_EQ(in.qsk1, 900.0);
     EXPECT_DOUBLE_EQ(in.ankertafel_l, 1.5);
-    EXPECT_DOUBLE_EQ(in.ankertafel_b, 1.0);
+    EXPECT_DOUBLE_EQ(in.ankertafel_b, 1.5);
     EXPECT_EQ(in.stahlName, "S 430 GP");
     EXPECT_DOUBLE_EQ(in.stahl_fyk, 430.0);
-    // Two layers; codes 7/1 (+-2/3 phi) and 6/2 (+-1/2 phi).
+    // Two layers; codes 7/4 (+2/3 phi, 0) and 6/4 (+1/2 phi, 0).
     ASSERT_EQ(in.nSchicht, 2);
     EXPECT_DOUBLE_EQ(in.schicht[0].delta, 32.5 * 2.0 / 3.0);
     EXPECT_DOUBLE_EQ(in.schicht[1].delta, 37.5 / 2.0);
-    EXPECT_DOUBLE_EQ(in.schicht[1].deltp, -37.5 / 2.0);
+    EXPECT_DOUBLE_EQ(in.schicht[1].deltp, 0.0);
     // Block load (lf 1) and line load (lf 2); the line load's v 80 is the largest value.
     ASSERT_EQ(in.nBlocklast, 1);
     EXPECT_EQ(in.blockArt[0], 2);

@@ -284,8 +284,6 @@ TEST(Eingabeangaben, WhatTheRunNeedsIsRefusedByNameAndWhatItCanDoWithoutTakenWit
          Und({Setze("geom", "tgh", "3.5"), Setze("bome", "tgh", "3.5"),
               Ohne("sicherheitsbeiwerte", "gamma_g_1")}),
          {}},
-        {K, "gamma_q_1", Ohne("sicherheitsbeiwerte", "gamma_q_1"), {}},
-        {K, "gamma_a_1", Ohne("sicherheitsbeiwerte", "gamma_a_1"), {}},
         // The profile.
         {K,
          "Iy",
@@ -350,9 +348,9 @@ TEST(Eingabeangaben, TheWallFrictionOfTheOtherWayIsNamedAsNotUsed) {
     const Gelesen beide = Lies(Und({Dazu("gruppe nr=\"2\"", "delta", "20"),
                                     Dazu("gruppe nr=\"2\"", "deltp", "-15")})(codes),
                                [](const C1ZirfInput& in) {
-                                   // delta_phi 7 and deltp_phi 1 of phi 32.5.
+                                   // delta_phi 7 and deltp_phi 3 of phi 32.5.
                                    EXPECT_NEAR(in.schicht[1].delta, 2.0 / 3.0 * 32.5, 1e-12);
-                                   EXPECT_NEAR(in.schicht[1].deltp, -2.0 / 3.0 * 32.5, 1e-12);
+                                   EXPECT_NEAR(in.schicht[1].deltp, -32.5 / 3.0, 1e-12);
                                });
     ASSERT_EQ(beide.fehler, "");
     ASSERT_EQ(beide.hinweise.size(), 1U);

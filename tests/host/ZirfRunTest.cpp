@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The cantilevered example: a wall the whole run can compute.
-const std::string kDocument = ExampleTextWithTheFactorsItTakes("kragwand.xml");
+const std::string kDocument = ExampleText("kragwand.xml");
 
 class ZirfRunTest : public ::testing::Test {
 protected:
@@ -373,7 +373,7 @@ TEST_F(ZirfRunTest, PicturesOfARunAreItsOwnAndGoWithIt) {
 TEST_F(ZirfRunTest, AnchoredWallsRunTheDeepSlipLineCheck) {
     EnvGuard user("QELUSER", "KESTL");
     for (const char* beispiel : {"anker_frei.xml", "anker_eingespannt.xml"}) {
-        ParsedDoc doc(ExampleTextWithTheFactorsItTakes(beispiel));
+        ParsedDoc doc(ExampleText(beispiel));
         ASSERT_EQ(ZirfRun(doc.handle, 1), ZirfRunOutcome::Completed) << beispiel;
         EXPECT_TRUE(QEL_ShownMessages().empty()) << beispiel;
         // The developer trace follows the slip line's geometry and the segment forces.
