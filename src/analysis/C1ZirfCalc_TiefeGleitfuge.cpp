@@ -7,6 +7,7 @@
 
 #include "analysis/EingabeFehler.h"
 #include "base/Trace.h"
+#include "earthpressure/Lastmeldung.h"
 #include "model/C1ZirfInput.h"
 #include "model/Gleitkoerper.h"
 
@@ -366,6 +367,7 @@ int C1ZirfCalc::CalcTiefeGleitfuge() {
             : KombiFaktoren::Parse(in.kombi.at(static_cast<std::size_t>(iMassgebend)).regel);
     kombiFaktoren = f;
     SetzeGleitfuge();
+    HinweisWasserVorn();
     CalcAbschnitteTGF(f);
     CalcWandseiteTGF(f);
     CalcAvorhTGF();
@@ -386,6 +388,22 @@ int C1ZirfCalc::CalcTiefeGleitfuge() {
     status = CalcTGFKraefte();
     CalcAmoeglTGF();
     return CalcAnkerkraft();
+}
+
+void C1ZirfCalc::HinweisWasserVorn() const {
+    const C1ZirfInput& in = *pInput;
+    // The body takes its pore water hydrostatic from the level behind the wall. Where the
+    // water in front stands higher and reaches the slip line's foot, the flow round the foot
+    // raises the pore pressure behind the wall above that: the body's water is underrated.
+    if (!(in.tgv < in.tgh && in.tgv < yFussTGF)) {
+        return;
+    }
+    Hinweis("Tiefe Gleitfuge: der Wasserspiegel vor der Wand (tgv = " + lastmeldung::Wert(in.tgv) +
+            " m) steht höher als hinter ihr (tgh = " + lastmeldung::Wert(in.tgh) +
+            " m). Der Gleitkörper rechnet mit dem Porenwasser hydrostatisch vom Spiegel hinter "
+            "der Wand; die Umströmung des Fußes hebt es dort an, so dass der Nachweis nicht auf "
+            "der sicheren Seite liegt: er braucht die Porenwasserdrücke einer "
+            "Strömungsberechnung.");
 }
 
 bool C1ZirfCalc::LastImTGF(int art, int j) {

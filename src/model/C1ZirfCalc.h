@@ -491,6 +491,9 @@ public:
     // Notes a warning for each value of the input that only a ground anchor reads, given
     // with a strut.
     void HinweiseSteife() const;
+    // The warning of water in front of the wall higher than behind it, where the deep slip
+    // line is checked.
+    void HinweisWasserVorn() const;
     // Internal forces.
     double PunktX(int p) const;
     // Design normal force at depth y; with mitAnkerkraft the anchor's vertical component

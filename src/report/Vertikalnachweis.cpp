@@ -16,8 +16,9 @@ Nachweis ImZustand(const C1ZirfCalc& calc, const C1ZirfInput& in, std::size_t k)
     const auto zeile = [&n](Zeile::Art art, int lf, double f, double wert, double d) {
         n.zeilen.push_back({art, lf, f, wert, d});
         n.summe += d;
-        // The support's wall friction acts upward; every other row is what holds it down.
-        if (art == Zeile::Art::Erdwiderlager) {
+        // A row acts upward or downward by its sign: the support's wall friction acts
+        // upward, and so does a ground anchor inclined upward or an upward load.
+        if (d < 0.0) {
             n.oben -= d;
         } else {
             n.unten += d;

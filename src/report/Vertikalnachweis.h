@@ -28,8 +28,8 @@ struct Nachweis {
     std::size_t zustand = 0; // the load state (index into the run's states)
     std::vector<Zeile> zeilen;
     double summe = 0.0; // the normal force at the foot
-    double unten = 0.0; // the sum of the rows but the support's
-    double oben = 0.0;  // the support's wall friction, upward positive
+    double unten = 0.0; // the sum of the rows that act downward
+    double oben = 0.0;  // the sum of those that act upward (the support's wall friction), positive
 };
 
 // The check in the state k of the calculation's vertical states.

@@ -562,6 +562,16 @@ TEST(AnkerSand, AGroundAnchorKeepsItsVerticalShareAtEveryFoot) {
             EXPECT_EQ(rtfcheck::BodyText(lauf.bericht).find("ΣV,d >= 0 : Nachweis eingehalten") !=
                           std::string::npos,
                       eingehalten);
+            // The utilisation is the upward forces over the downward ones: an anchor that
+            // rises into the soil lifts the wall (upward), beyond 1 where the check fails
+            // (before, its share was taken from the downward sum and the failing check
+            // said 0.000). No wall friction acts in front (delta_p 0).
+            const double gewicht = kGammaG * kG * t / 100.0;
+            const double anker = a.tan * adHand;
+            const double hand = anker < 0.0 ? -anker / gewicht : 0.0;
+            EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "ausnutzung").value_or(-1.0), hand,
+                        std::fabs(a.tan) * adTol / gewicht + 1e-9);
+            EXPECT_EQ(hand > 1.0, !eingehalten);
         }
     }
 }

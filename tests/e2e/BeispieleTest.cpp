@@ -47,7 +47,7 @@ TEST(Beispiele, RunToTheEndWithPlausibleResults) {
     for (const Beispiel& b : kBeispiele) {
         SCOPED_TRACE(b.datei);
         const ZirfLauf lauf = RunZirf(ExampleText(b.datei));
-        EXPECT_TRUE(FertigBisAufFaktorHinweise(lauf)) << lauf.status << " " << lauf.meldungen;
+        EXPECT_TRUE(FertigBisAufHinweise(lauf)) << lauf.status << " " << lauf.meldungen;
         ASSERT_TRUE(lauf.hatErgebnis);
         const ErgebnisXml xml(lauf.ergebnis);
         ASSERT_EQ(xml.AnzahlResult(), 1);
@@ -145,7 +145,7 @@ TEST(Beispiele, DesignedWallsPassTheirSupportChecksByTheirPrintedNumbers) {
     for (const Beispiel& b : kBeispiele) {
         SCOPED_TRACE(b.datei);
         const ZirfLauf lauf = RunZirf(ExampleText(b.datei));
-        ASSERT_TRUE(FertigBisAufFaktorHinweise(lauf)) << lauf.status << " " << lauf.meldungen;
+        ASSERT_TRUE(FertigBisAufHinweise(lauf)) << lauf.status << " " << lauf.meldungen;
         const auto v =
             Abschnitt(lauf.bericht, b.einspannung < 0 ? "Nachweis der Vertikalkräfte"
                                                       : "Vertikalkomponente der Auflagerkraft");

@@ -225,7 +225,7 @@ bool Ueberdeckt(const emf::Rect& a, const emf::Rect& b) {
 TEST(DiagrammBeschriftung, EveryReportHasItsFourDiagramsAndItsTable) {
     for (const Gelesen& g : Berichte()) {
         SCOPED_TRACE(g.name);
-        ASSERT_TRUE(FertigBisAufFaktorHinweise(g.lauf)) << g.lauf.status << " " << g.lauf.meldungen;
+        ASSERT_TRUE(FertigBisAufHinweise(g.lauf)) << g.lauf.status << " " << g.lauf.meldungen;
         EXPECT_EQ(g.diagramme.size(), 4u);
         EXPECT_GE(g.tabelle.size(), 2u);
         EXPECT_GT(g.laenge, 0.0);

@@ -213,7 +213,7 @@ TEST(Entlastung, FixedAndPartlyFixedFootWithTheWaterInFrontHigher) {
 
         const ZirfLauf lauf =
             RunZirf(MitAttribut(kDokument, "geom", "einspannung", std::to_string(prozent)));
-        ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+        ASSERT_TRUE(FertigBisAufHinweise(lauf)) << lauf.meldungen;
         const ErgebnisXml xml(lauf.ergebnis);
         EXPECT_NEAR(xml.Wert({"geometrie"}, "t_cal").value_or(-1.0), t, kTolT);
         EXPECT_NEAR(xml.Wert({"geometrie"}, "t_ges").value_or(-1.0), tGes, 1e-9);
@@ -274,8 +274,8 @@ TEST(Entlastung, VariableReliefOfTheAnchoredWallLowersNoDesignValue) {
         }
         const ZirfLauf a = RunZirf(ohne);
         const ZirfLauf b = RunZirf(MitEntlastung(ohne));
-        ASSERT_EQ(a.status, 0) << a.meldungen;
-        ASSERT_EQ(b.status, 0) << b.meldungen;
+        ASSERT_TRUE(FertigBisAufHinweise(a)) << a.meldungen;
+        ASSERT_TRUE(FertigBisAufHinweise(b)) << b.meldungen;
         const ErgebnisXml xa(a.ergebnis);
         const ErgebnisXml xb(b.ergebnis);
         // The depth is the permanent state's, and named so.

@@ -149,8 +149,11 @@ TEST(GleitkoerperWasser, WaterHigherBehindTheWallHoldsWhatTheBodyHoldsByHand) {
     EXPECT_NEAR(h.gesamt, h.wirksam, 1e-9 * std::fabs(h.wirksam));
     EXPECT_NEAR(g.Amgk, h.wirksam, kGerundet);
     // Before, the net water on the wall face (behind less in front, 525.8 kN/m) counted as
-    // a push of the wall on the body: 699.0 kN/m. The body holds some 63 kN/m.
-    EXPECT_LT(g.Amgk, 70.0);
+    // a push of the wall on the body: 699.0 kN/m. An independent calculation of the body
+    // (Kranz, effective weights, no water force; the same with total weights and the water
+    // on every face) holds 62.8 kN/m, with the earth pressure on the wall Eah,k 327.4.
+    EXPECT_NEAR(g.Amgk, 62.8, kGerundet);
+    EXPECT_NEAR(g.Eah, 327.4, kGerundet);
     // Each face's water and the weight with the pore water as printed.
     const Koerper k{g.yF, g.xD, g.yD, 2.0};
     EXPECT_NEAR(Zahl(l, "Wasserdruck auf Zirfwand", "Wh,k"), k.W(), kGerundet);
@@ -198,6 +201,14 @@ TEST(GleitkoerperWasser, TheTableSumsToThePossibleForce) {
         {"water 2 m behind, 7 m in front", Fall("2.0"), kAlphaA},
         {"anker_frei", ExampleText("anker_frei.xml"), 20.0},
         {"anker_eingespannt", ExampleText("anker_eingespannt.xml"), 0.0},
+        {"anker_frei, 50 % fixed",
+         MitAttribut(MitAttribut(ExampleText("anker_frei.xml"), "steu", "system", "2"), "geom",
+                     "einspannung", "50"),
+         20.0},
+        {"anker_frei, checked at 14 m",
+         MitAttribut(MitAttribut(ExampleText("anker_frei.xml"), "steu", "berart", "1"), "geom",
+                     "einbindetiefe", "14.0"),
+         20.0},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -286,6 +297,28 @@ TEST(GleitkoerperWasser, MoreWaterBehindTheWallNeverLowersTheUtilisation) {
                 amqd = mq;
             }
         }
+    }
+}
+
+// The body takes its pore water hydrostatic from the level behind the wall. Where the water
+// in front stands higher, the flow round the foot raises the pore pressure behind the wall
+// above that, and the check is not on the safe side: the run says so (status 3) and names
+// both levels. Water higher behind, or at the same level, is not named.
+TEST(GleitkoerperWasser, WaterHigherInFrontThanBehindIsNamed) {
+    const std::string vorn = "Tiefe Gleitfuge: der Wasserspiegel vor der Wand (tgv = ";
+    std::string hoeher = Fall("7.0");
+    hoeher = MitAttribut(MitAttribut(hoeher, "geom", "tgv", "3.0"), "bome", "tgv", "3.0");
+    const ZirfLauf l = RunZirf(hoeher);
+    ASSERT_TRUE(l.hatErgebnis) << l.meldungen;
+    EXPECT_EQ(l.status, 3);
+    EXPECT_NE(l.meldungen.find(vorn + "3 m) steht höher als hinter ihr (tgh = 7 m)"),
+              std::string::npos)
+        << l.meldungen;
+    EXPECT_NE(l.meldungen.find("Strömungsberechnung"), std::string::npos) << l.meldungen;
+    for (const char* tgh : {"2.0", "7.0"}) {
+        SCOPED_TRACE(tgh);
+        const ZirfLauf ohne = RunZirf(Fall(tgh));
+        EXPECT_EQ(ohne.meldungen.find(vorn), std::string::npos) << ohne.meldungen;
     }
 }
 

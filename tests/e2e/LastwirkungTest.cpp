@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,6 +108,43 @@ TEST(Lastwirkung, AVerticalLineLoadOnTheWallLineLoadsTheWall) {
     EXPECT_TRUE(Enthaelt(rtfcheck::BodyText(lauf.bericht),
                          "Linienlast 1 steht auf der Wandlinie: sie wirkt wie eine Kopflast in "
                          "ihrer Tiefe y = 0.00 m auf die Wand"));
+}
+
+// The anchored wall of examples/anker_sand.xml (a ground anchor 1.5 m deep, excavation 7 m)
+// with a permanent vertical line load of 100 kN/m on its wall line 3 m deep: it has no
+// horizontal part, so the depth and the anchor force stay those of the unloaded wall, and
+// it adds gamma_G·100 = 1.35·100 = 135 kN/m to the normal force below its point (at the
+// excavation level and at the greatest moment) and to the vertical-force check's sum, and
+// nothing above it (at the anchor).
+TEST(Lastwirkung, AVerticalLineLoadOnTheAnchoredWallsLineLoadsItBelowItsPoint) {
+    std::string mit = ExampleText("anker_sand.xml");
+    const std::string ohneLast = mit;
+    mit.replace(mit.find("<last/>"), 7,
+                "<last>\n<gruppe art=\"3\" lf=\"1\" bez=\"Auflager\" x=\"0\" y=\"3\" v=\"100\" "
+                "h=\"0\" m=\"0\"/>\n    </last>");
+    const ZirfLauf ohne = RunZirf(ohneLast);
+    const ZirfLauf lauf = RunZirf(mit);
+    ASSERT_EQ(ohne.status, 0) << ohne.meldungen;
+    ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+    EXPECT_DOUBLE_EQ(TCal(lauf), TCal(ohne));
+    const auto ad = [](const ZirfLauf& l) {
+        return ZahlInZelle(BerichtsZeile(l.bericht, "Ankerkraft horizontal", "Ad"), 2);
+    };
+    EXPECT_EQ(ad(lauf), ad(ohne));
+    constexpr double kLast = kGammaG * 100.0;
+    const auto summe = [](const ZirfLauf& l) {
+        return ErgebnisXml(l.ergebnis).Wert({"trag", "vertikal"}, "summe").value_or(-1e9);
+    };
+    EXPECT_NEAR(summe(lauf) - summe(ohne), kLast, 1e-6);
+    // The table of internal forces prints N to 0.01 kN/m.
+    for (const auto& [stelle, dazu] :
+         {std::pair{"Anker", 0.0}, std::pair{"Sohle", kLast}, std::pair{"max", kLast}}) {
+        SCOPED_TRACE(stelle);
+        const auto n = [&](const ZirfLauf& l) {
+            return ZahlInZelle(BerichtsZeile(l.bericht, stelle), 3).value_or(-1e9);
+        };
+        EXPECT_NEAR(n(lauf) - n(ohne), dazu, 0.01 + 1e-9);
+    }
 }
 
 // A horizontal force on the wall (a line load on the wall line) acts as a head load does

@@ -185,7 +185,7 @@ void LaeuftDurch(const Berichtsart& art, const ZirfLauf& lauf) {
         ASSERT_NE(lauf.meldungen.find("Iteration divergiert"), std::string::npos);
         return;
     }
-    ASSERT_TRUE(FertigBisAufFaktorHinweise(lauf)) << lauf.status << " " << lauf.meldungen;
+    ASSERT_TRUE(FertigBisAufHinweise(lauf)) << lauf.status << " " << lauf.meldungen;
 }
 
 std::vector<Berichtsart> AlleFaelle() {

@@ -59,7 +59,7 @@ const std::string kPassiv = "char. Erdwiderstand aus ständigen";
 
 TEST(WichteJeSeite, SoilTablePrintsTheUnitWeightEachSideTakes) {
     const ZirfLauf lauf = RunZirf(SourceText("tests/e2e/data/anker_frei_wasser_vorn.xml"));
-    ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+    ASSERT_TRUE(FertigBisAufHinweise(lauf)) << lauf.meldungen;
     const std::string text = rtfcheck::BodyText(lauf.bericht);
     EXPECT_NE(text.find("Schicht | Bezeichnung | h | Kote | γ Berg | γ Tal | φ"), std::string::npos)
         << text;

@@ -69,9 +69,14 @@ inline const std::string kHinweisKragwandGammaG = "Die Wand ohne Anker rechnet L
 inline const std::string kHinweisAnkerGammaG =
     "Lastfall 1 (Eigengewicht des Bodens und ständige Lasten) rechnet die verankerte Wand mit";
 
+// Water in front of the wall higher than behind it, where the deep slip line is checked.
+inline const std::string kHinweisWasserVorn = "Tiefe Gleitfuge: der Wasserspiegel vor der Wand";
+
 // Whether the run completed without a word, or naming only what variants of the examples
-// give that the run takes otherwise than written: a rule's factor of load case 1 beside the
-// gammaG the run takes.
-inline bool FertigBisAufFaktorHinweise(const ZirfLauf& lauf) {
-    return lauf.status == 0 || NurHinweise(lauf, {kHinweisKragwandGammaG, kHinweisAnkerGammaG});
+// give that the run takes otherwise than written or not on the safe side: a rule's factor
+// of load case 1 beside the gammaG the run takes, water standing higher in front of an
+// anchored wall whose deep slip line is checked.
+inline bool FertigBisAufHinweise(const ZirfLauf& lauf) {
+    return lauf.status == 0 ||
+           NurHinweise(lauf, {kHinweisKragwandGammaG, kHinweisAnkerGammaG, kHinweisWasserVorn});
 }

@@ -228,10 +228,40 @@ TEST(Wandneigung, PassiveResistanceFollowsTheDrawnFrontFace) {
             const double kph = 2.0 * keil.versuch.eh;
             EXPECT_EQ(s.kpgh > senkrecht.kpgh, kph > keil0);
             EXPECT_EQ(s.kpph > senkrecht.kpph, kph > keil0);
+            // The cohesion's coefficient turns with the lean as the weight's does.
+            CalcFixture fc0;
+            CalcFixture fc;
+            const double kpch0 = Wand(fc0, 0.0, 0.0, kPhi, 0.0, deltp, 10.0).Schicht[0].kpch;
+            EXPECT_EQ(Wand(fc, alpha, 0.0, kPhi, 0.0, deltp, 10.0).Schicht[0].kpch > kpch0,
+                      kph > keil0);
             if (deltp == 0.0) {
                 EXPECT_NEAR(s.kpgh / kph, 1.0, 0.05);
             }
             EXPECT_NEAR(s.tanP, keil.versuch.tanNeigung, 1e-9);
+        }
+    }
+}
+
+// A wall whose foot reaches further under the retained soil carries more of it: from a
+// lean of −20° (back into the soil) to +20° (foot under it) in steps of 1°, under ground
+// falling, level and rising away from the wall, the active coefficients of the weight and
+// of a surcharge never fall, and neither does the passive one of the front face, which
+// overhangs the soil in front the more.
+TEST(Wandneigung, CoefficientsNeverFallAsTheFootReachesUnderTheSoil) {
+    constexpr double kPhi = 30.0, kDelta = 20.0, kDeltp = -15.0;
+    for (const double beta : {-10.0, 0.0, 10.0}) {
+        SCOPED_TRACE("beta " + std::to_string(beta));
+        double kagh = 0.0, kaph = 0.0, kpgh = 0.0;
+        for (int alpha = -20; alpha <= 20; ++alpha) {
+            SCOPED_TRACE("alpha " + std::to_string(alpha));
+            CalcFixture f;
+            const C1Schicht& s = Wand(f, alpha, beta, kPhi, kDelta, kDeltp, 0.0).Schicht[0];
+            EXPECT_GE(s.kagh, kagh);
+            EXPECT_GE(s.kaph, kaph);
+            EXPECT_GE(s.kpgh, kpgh);
+            kagh = s.kagh;
+            kaph = s.kaph;
+            kpgh = s.kpgh;
         }
     }
 }
