@@ -248,11 +248,10 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
     rtf.WriteEintrag(kAgd, {tgf.Ag_d});
     rtf.WriteEintrag(kAmgk, {tgf.Amg_k});
     // The one factor of both possible forces, with the digits the larger quotient needs.
-    rtf.WriteEintrag(
-        kGammaEp, {C1Wert::MitStellen(
-                      tgf.gammaEp,
-                      std::max(faktorstellen::Quotient(tgf.gammaEp, tgf.Amg_k, kStellenKraft),
-                               faktorstellen::Quotient(tgf.gammaEp, tgf.Amq_k, kStellenKraft)))});
+    const int stellenGammaEp =
+        std::max(faktorstellen::Quotient(tgf.gammaEp, tgf.Amg_k, kStellenKraft),
+                 faktorstellen::Quotient(tgf.gammaEp, tgf.Amq_k, kStellenKraft));
+    rtf.WriteEintrag(kGammaEp, {C1Wert::MitStellen(tgf.gammaEp, stellenGammaEp)});
     rtf.WriteEintrag(kAmgd, {tgf.Amg_d});
     const std::string zustand = ReportSicht::ZustandAd(*pCalc);
     const std::optional<double> agg = Ausnutzung(tgf.Ag_d, tgf.Amg_d);
