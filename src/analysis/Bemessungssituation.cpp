@@ -69,4 +69,8 @@ std::string FaktorText(double f) {
     return text;
 }
 
+std::string GepAttribut(int lastfall) {
+    return "teil gep" + std::to_string(lastfall);
+}
+
 } // namespace bemessungssituation

@@ -26,4 +26,8 @@ std::vector<std::string> GenannteSituationen(const std::string& art);
 // where it has a third decimal (a mixed gammaG of 1.275).
 std::string FaktorText(double f);
 
+// Where the input gives the partial factor of the passive resistance of the situation
+// `lastfall` (1 to 3): "teil gep1".
+std::string GepAttribut(int lastfall);
+
 } // namespace bemessungssituation

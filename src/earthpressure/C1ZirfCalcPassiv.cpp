@@ -48,6 +48,8 @@ int C1ZirfCalc::CalcErdwiderstand(int) {
         sigma += (s.yWand - Schicht[i - 1].yWand) * s.gammaEffVorn;
         e.epuh = sigma * s.kpgh;
         e.euhRuhe = sigma * s.k0p;
+        e.epohVoll = e.epoh;
+        e.epuhVoll = e.epuh;
         e.epoh = Passiv(in.nwwand, e.epoh, s.cP, e.eohRuhe, faktor);
         e.epuh = Passiv(in.nwwand, e.epuh, s.cP, e.euhRuhe, faktor);
         SetzeResultante(e, i, e.epoh, e.epuh, s.tanP);

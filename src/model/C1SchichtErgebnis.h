@@ -13,8 +13,12 @@ struct C1SchichtErgebnis {
     double eohAktiv = 0.0; // active ordinate at the top, before cohesion and mode
     double euhMin = 0.0;
     double euhAktiv = 0.0;
-    double epoh = 0.0;    // passive ordinate at the top
-    double epuh = 0.0;    // passive ordinate at the bottom
+    double epoh = 0.0; // passive ordinate at the top
+    double epuh = 0.0; // passive ordinate at the bottom
+    // The full passive ordinates kpgh · sigma, before cohesion and the mode of the passive
+    // side (mobilised in part or at rest) give epoh and epuh.
+    double epohVoll = 0.0;
+    double epuhVoll = 0.0;
     double eohRuhe = 0.0; // at-rest ordinate at the top
     double euhRuhe = 0.0;
     double eohRuhe2 = 0.0; // at-rest ordinate at the top on the passive side

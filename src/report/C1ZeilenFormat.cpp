@@ -2,6 +2,7 @@
 
 #include "platform/C1Exception.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -121,7 +122,8 @@ std::string Render(const Conversion& c, const C1Wert& wert) {
     if (!std::isfinite(v)) {
         return {};
     }
-    return Pad(OhneNegativeNull(Fixed(v, c.precision.value_or(kDefaultPrecision))), c.width);
+    const int stellen = std::max(c.precision.value_or(kDefaultPrecision), wert.mindestStellen);
+    return Pad(OhneNegativeNull(Fixed(v, stellen)), c.width);
 }
 
 } // namespace

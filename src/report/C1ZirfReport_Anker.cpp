@@ -1,12 +1,14 @@
 // The checks of the anchor: stability in the deep slip line, material failure and
 // pull-out, with their result elements under `tgf`.
 
+#include "analysis/Bemessungssituation.h"
 #include "model/C1ZirfCalc.h"
 #include "model/C1ZirfInput.h"
 #include "platform/C1Exception.h"
 #include "report/C1ErgebnisBaum.h"
 #include "report/C1RTFX.h"
 #include "report/C1ZirfReport.h"
+#include "report/Faktorstellen.h"
 #include "report/ReportPruefung.h"
 #include "report/ReportSicht.h"
 
@@ -108,12 +110,17 @@ constexpr int kTk = 308;
 constexpr int kTd = 309;
 constexpr int kHerausziehenErfuellt = 310;
 constexpr int kHerausziehenNicht = 311;
+constexpr int kGammaEpHerausziehen = 312;
+// Decimals of the forces of the anchor checks (@FFF.F).
+constexpr int kStellenKraft = 1;
 
 constexpr int kVerpressankerTyp = 0;
 // cm² times N/mm² to kN.
 constexpr double kKnJeCm2Nmm2 = 10.0;
 
 constexpr const char* kTgf = "tgf";
+
+using faktorstellen::Gegeben;
 
 // The segment's row: the labelled first row for the first segment, else the plain one.
 int Segmentzeile(int i, int erste, int weitere) {
@@ -240,7 +247,11 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
     rtf.WriteEintrag(kNachweisformat);
     rtf.WriteEintrag(kAgd, {tgf.Ag_d});
     rtf.WriteEintrag(kAmgk, {tgf.Amg_k});
-    rtf.WriteEintrag(kGammaEp, {tgf.gammaEp});
+    // The one factor of both possible forces, with the digits the larger quotient needs.
+    const int stellenGammaEp =
+        std::max(faktorstellen::Quotient(tgf.gammaEp, tgf.Amg_k, kStellenKraft),
+                 faktorstellen::Quotient(tgf.gammaEp, tgf.Amq_k, kStellenKraft));
+    rtf.WriteEintrag(kGammaEp, {C1Wert::MitStellen(tgf.gammaEp, stellenGammaEp)});
     rtf.WriteEintrag(kAmgd, {tgf.Amg_d});
     const std::string zustand = ReportSicht::ZustandAd(*pCalc);
     const std::optional<double> agg = Ausnutzung(tgf.Ag_d, tgf.Amg_d);
@@ -298,27 +309,28 @@ int C1ZirfReport::WriteMaterialversagen(const ReportSicht::TiefeGleitfuge& tgf) 
     // The axial anchor force, the basis of the deep slip line check.
     const double ad = std::max(tgf.Ag_d, tgf.Aq_d);
     rtf.WriteEintrag(kAd, {ad});
-    rtf.WriteEintrag(kAnkerabstand, {in.ankerabstand});
+    rtf.WriteEintrag(kAnkerabstand, {faktorstellen::Faktor(in.ankerabstand, ad, kStellenKraft)});
     const double ed = ad * in.ankerabstand;
     rtf.WriteEintrag(kEd, {ed});
     double rmd = 0.0;
     if (verpressanker) {
-        rtf.WriteEintrag(kAs, {in.as_min});
-        rtf.WriteEintrag(kFt01k, {in.ft01k});
-        rtf.WriteEintrag(kGammaM, {in.gamma_m});
+        // The input's values with all their digits: the resistance recomputes from them.
+        rtf.WriteEintrag(kAs, {Gegeben(in.as_min)});
+        rtf.WriteEintrag(kFt01k, {Gegeben(in.ft01k)});
+        rtf.WriteEintrag(kGammaM, {Gegeben(in.gamma_m)});
         rmd = in.as_min * in.ft01k / (kKnJeCm2Nmm2 * in.gamma_m);
     } else {
         rtf.ReadTemplate(ReportBlocks::kRundstahlanker);
         const double ftgRd = in.a_schaft * in.fyk / (kKnJeCm2Nmm2 * in.gamma_m0);
         const double fttRd = in.kt * in.a_kern * in.fuak / (kKnJeCm2Nmm2 * in.gamma_mb);
-        rtf.WriteEintrag(kASchaft, {in.a_schaft});
-        rtf.WriteEintrag(kFyk, {in.fyk});
-        rtf.WriteEintrag(kGammaM0, {in.gamma_m0});
+        rtf.WriteEintrag(kASchaft, {Gegeben(in.a_schaft)});
+        rtf.WriteEintrag(kFyk, {Gegeben(in.fyk)});
+        rtf.WriteEintrag(kGammaM0, {Gegeben(in.gamma_m0)});
         rtf.WriteEintrag(kFtgRd, {ftgRd});
-        rtf.WriteEintrag(kAKern, {in.a_kern});
-        rtf.WriteEintrag(kFuak, {in.fuak});
-        rtf.WriteEintrag(kGammaMb, {in.gamma_mb});
-        rtf.WriteEintrag(kKt, {in.kt});
+        rtf.WriteEintrag(kAKern, {Gegeben(in.a_kern)});
+        rtf.WriteEintrag(kFuak, {Gegeben(in.fuak)});
+        rtf.WriteEintrag(kGammaMb, {Gegeben(in.gamma_mb)});
+        rtf.WriteEintrag(kKt, {Gegeben(in.kt)});
         rtf.WriteEintrag(kFttRd, {fttRd});
         rmd = std::min(ftgRd, fttRd);
         rtf.ReadTemplate(ReportBlocks::kMaterialversagen);
@@ -348,14 +360,20 @@ int C1ZirfReport::WriteHerausziehen(const ReportSicht::TiefeGleitfuge& tgf) {
     rtf.ReadTemplate(ReportBlocks::kHerausziehen);
     rtf.WriteEintrag(kHerausziehenTitel);
     if (in.typ == kVerpressankerTyp) {
-        rtf.WriteEintrag(kQsk, {in.qsk});
-        rtf.WriteEintrag(kDv, {in.d_vk});
+        rtf.WriteEintrag(kQsk, {Gegeben(in.qsk)});
+        rtf.WriteEintrag(kDv, {Gegeben(in.d_vk)});
         rtf.WriteEintrag(kLvMin, {tgf.lv_min});
         const bool reicht = SindZahlen({tgf.lv_min}) && in.lv >= tgf.lv_min;
-        rtf.WriteEintrag(reicht ? kLvReicht : kLvZuKurz, {in.lv});
+        rtf.WriteEintrag(reicht ? kLvReicht : kLvZuKurz, {Gegeben(in.lv)});
     }
     rtf.WriteEintrag(kAdAnker, {tgf.AdAnker});
-    rtf.WriteEintrag(kTk, {tgf.Td * tgf.gammaEp});
+    // The resistance is the characteristic one over the partial factor of the passive
+    // resistance of the design situation (not the anchor's gamma_a): the row names it and
+    // where it stands, so that Td recomputes.
+    const double tk = tgf.Td * tgf.gammaEp;
+    rtf.WriteEintrag(kTk, {tk});
+    rtf.WriteEintrag(kGammaEpHerausziehen, {bemessungssituation::GepAttribut(in.lastfall),
+                                            faktorstellen::Teiler(tgf.gammaEp, tk, kStellenKraft)});
     rtf.WriteEintrag(kTd, {tgf.Td});
     const std::optional<double> ag = Ausnutzung(tgf.AdAnker, tgf.Td);
     // The verdict follows the resistance, not the rounded utilisation.

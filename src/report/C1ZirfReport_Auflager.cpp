@@ -6,6 +6,7 @@
 #include "report/C1ErgebnisBaum.h"
 #include "report/C1RTFX.h"
 #include "report/C1ZirfReport.h"
+#include "report/Faktorstellen.h"
 #include "report/ReportPruefung.h"
 #include "report/ReportSicht.h"
 
@@ -84,12 +85,16 @@ int C1ZirfReport::WriteAuflagerNachweis(int typ) {
         // in the larger-of rows below is marked.
         bool markiert = false;
         // A row of a load case (its number first) or of a named share.
+        // The share and the factor with the digits their products need (eta_p / gamma_Ep
+        // of the water).
         const auto zeile = [&](int id, std::optional<C1Wert> lf, double bhk, double gammaF) {
-            const double anteil = ReportSicht::AnteilAnEph(calc, bhk);
+            const C1Wert anteil =
+                faktorstellen::Faktor(ReportSicht::AnteilAnEph(calc, bhk), ephd, kStellenSumme);
+            const C1Wert faktor = faktorstellen::Faktor(gammaF, bhk, kStellenSumme);
             if (lf) {
-                rtf.WriteEintrag(id, {*lf, ephd, anteil, bhk, gammaF, bhk * gammaF});
+                rtf.WriteEintrag(id, {*lf, ephd, anteil, bhk, faktor, bhk * gammaF});
             } else {
-                rtf.WriteEintrag(id, {ephd, anteil, bhk, gammaF, bhk * gammaF});
+                rtf.WriteEintrag(id, {ephd, anteil, bhk, faktor, bhk * gammaF});
             }
         };
         JeSlot(n, [&](int slot, int lf) {

@@ -88,7 +88,8 @@ int C1ZirfReport::WriteBemessungssituation() {
     if (ReportSicht::Gleitfuge(calc)) {
         widerstand += ", Anker in der tiefen Gleitfuge und gegen Herausziehen";
     }
-    rtf.WriteZeile(kGammaEp, {FaktorText(calc.gep), "teil gep" + nr, widerstand});
+    rtf.WriteZeile(kGammaEp,
+                   {FaktorText(calc.gep), bemessungssituation::GepAttribut(s), widerstand});
     rtf.EndRow();
     std::vector<std::string> ohne;
     for (const teilfaktoren::UnbenutzteGruppe& g : teilfaktoren::Unbenutzte(calc, in)) {

@@ -394,20 +394,21 @@ private:
                 qp += last.lf == lf ? last.v : 0.0;
             }
         }
+        // The ordinates of the passive side as its calculation took them: the full passive
+        // one, its at rest, the cohesion's, and from them by the mode of the passive side
+        // the one the wall meets.
         double z = S(ReportSicht::iAushub(calc)).yu;
         double sigma = qp;
         for (int i = iUnter; i < iLetzte; ++i) {
             const C1Schicht& s = S(i);
             const C1SchichtErgebnis& p = calc.ErgPassiv[i - iUnter];
-            const C1SchichtErgebnis& a = Aktiv(0, i);
-            const C1SchichtErgebnis& b = Aktiv(1, i);
             const double epch = ReportSicht::Epch(s);
-            rtf.WriteEintrag(kPassivZeile, {i + 1, Negativ(z), sigma, p.epoh - epch,
-                                            a.eohRuhe + b.eohRuhe, epch, p.epoh});
+            rtf.WriteEintrag(kPassivZeile,
+                             {i + 1, Negativ(z), sigma, p.epohVoll, p.eohRuhe, epch, p.epoh});
             z += s.dicke;
             sigma = qp + s.sigmaP;
-            rtf.WriteEintrag(kPassivZeile, {i + 1, Negativ(z), sigma, p.epuh - epch,
-                                            a.euhRuhe + b.euhRuhe, epch, p.epuh});
+            rtf.WriteEintrag(kPassivZeile,
+                             {i + 1, Negativ(z), sigma, p.epuhVoll, p.euhRuhe, epch, p.epuh});
         }
         rtf.EndRow();
     }

@@ -6,6 +6,7 @@
 #include "report/C1ErgebnisBaum.h"
 #include "report/C1RTFX.h"
 #include "report/C1ZirfReport.h"
+#include "report/Faktorstellen.h"
 #include "report/Profilbemessung.h"
 #include "report/ReportPruefung.h"
 #include "report/ReportSicht.h"
@@ -62,8 +63,11 @@ int C1ZirfReport::WriteProfilNachweis() {
     const double fyk = ReportSicht::StahlFyk(in);
     const double gammaM = ReportSicht::StahlGammaM(in);
     const double sigmaRd = fyk / (kNmm2JeKncm2 * gammaM);
-    rtf.WriteEintrag(kStahl, {in.stahlName, fyk / kNmm2JeKncm2, gammaM, sigmaRd});
-    rtf.WriteEintrag(kProfil, {in.profilName, in.Iy, in.wely, in.A, in.g});
+    // The input's values with all their digits: the stresses recompute from them.
+    using faktorstellen::Gegeben;
+    rtf.WriteEintrag(kStahl, {in.stahlName, Gegeben(fyk / kNmm2JeKncm2), Gegeben(gammaM), sigmaRd});
+    rtf.WriteEintrag(kProfil,
+                     {in.profilName, Gegeben(in.Iy), Gegeben(in.wely), Gegeben(in.A), in.g});
     const double sigmaD = profilnachweis::GroessteSpannung(calc, in, zeilen);
     const std::optional<double> ausnutzung = Ausnutzung(sigmaD, sigmaRd);
     rtf.WriteEintrag(kSpannung, {sigmaD});

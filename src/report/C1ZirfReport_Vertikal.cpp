@@ -9,6 +9,7 @@
 #include "report/C1ErgebnisBaum.h"
 #include "report/C1RTFX.h"
 #include "report/C1ZirfReport.h"
+#include "report/Faktorstellen.h"
 #include "report/ReportPruefung.h"
 #include "report/ReportSicht.h"
 #include "report/Vertikalnachweis.h"
@@ -69,10 +70,12 @@ int C1ZirfReport::WriteVertikalnachweis(bool anker) {
     rtf.WriteEintrag(kKopf);
     for (const Zeile& z : n.zeilen) {
         const int id = Eintrag(z.art);
+        // The factor with the digits its product needs: a share, a tangent, a mixed gammaG.
+        const C1Wert faktor = faktorstellen::Faktor(z.faktor, z.wert, kStellenSumme);
         if (id == kEigengewicht || id == kErddruck) {
-            rtf.WriteEintrag(id, {z.lf, z.faktor, z.wert, z.d});
+            rtf.WriteEintrag(id, {z.lf, faktor, z.wert, z.d});
         } else {
-            rtf.WriteEintrag(id, {z.faktor, z.wert, z.d});
+            rtf.WriteEintrag(id, {faktor, z.wert, z.d});
         }
     }
     rtf.WriteEintrag(kSumme, {n.summe});

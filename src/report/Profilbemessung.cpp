@@ -53,8 +53,8 @@ std::vector<Zeile> Zeilen(const C1ZirfCalc& calc, const C1ZirfInput& in) {
     return z;
 }
 
-double Spannung(const C1ZirfCalc& calc, const C1ZirfInput& in, double md, double nd) {
-    return kKncmJeKnm * std::abs(md) / in.wely + (std::abs(nd) + calc.Wandgewicht(calc.t)) / in.A;
+double Spannung(const C1ZirfInput& in, double md, double nd) {
+    return kKncmJeKnm * std::abs(md) / in.wely + std::abs(nd) / in.A;
 }
 
 std::size_t MassgebendeZeile(const C1ZirfCalc& calc, const C1ZirfInput& in,
@@ -62,7 +62,7 @@ std::size_t MassgebendeZeile(const C1ZirfCalc& calc, const C1ZirfInput& in,
     std::size_t massgebend = 0;
     double groesste = 0.0;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const double s = Spannung(calc, in, zeilen[i].md, zeilen[i].nd);
+        const double s = Spannung(in, zeilen[i].md, zeilen[i].nd);
         // A stress that is no number stays the check's, so that it fails.
         if (i == 0 || s > groesste || std::isnan(s)) {
             groesste = s;
@@ -78,7 +78,7 @@ double GroessteSpannung(const C1ZirfCalc& calc, const C1ZirfInput& in,
         return 0.0;
     }
     const Zeile& z = zeilen.at(MassgebendeZeile(calc, in, zeilen));
-    return Spannung(calc, in, z.md, z.nd);
+    return Spannung(in, z.md, z.nd);
 }
 
 } // namespace profilnachweis

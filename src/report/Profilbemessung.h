@@ -28,8 +28,9 @@ struct Zeile {
 std::vector<Zeile> Zeilen(const C1ZirfCalc& calc, const C1ZirfInput& in);
 
 // The elastic design stress (kN/cm²) of a section with the design moment md and normal
-// force nd; the own weight of the sheet pile down to the embedment depth adds to the force.
-double Spannung(const C1ZirfCalc& calc, const C1ZirfInput& in, double md, double nd);
+// force nd, as its row prints them: nd is the section's own normal force, which holds the
+// wall's weight above it (with its factor) and nothing of the wall below.
+double Spannung(const C1ZirfInput& in, double md, double nd);
 
 // The index of the row of the greatest design stress (0 without rows).
 std::size_t MassgebendeZeile(const C1ZirfCalc& calc, const C1ZirfInput& in,

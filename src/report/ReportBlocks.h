@@ -58,7 +58,7 @@ inline constexpr C1TemplateBlock kEinwirkungen{247, 1};
 inline constexpr C1TemplateBlock kMaterialversagen{268, 14};
 inline constexpr C1TemplateBlock kRundstahlanker{285, 9};
 inline constexpr C1TemplateBlock kErsatzwand{297, 1};
-inline constexpr C1TemplateBlock kHerausziehen{301, 11};
+inline constexpr C1TemplateBlock kHerausziehen{301, 12};
 inline constexpr C1TemplateBlock kBeanspruchungen{315, 1};
 inline constexpr C1TemplateBlock kVertikalkomponente{333, 1};
 inline constexpr C1TemplateBlock kTiefeGleitfuge{347, 7};

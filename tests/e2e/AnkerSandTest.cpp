@@ -277,8 +277,9 @@ TEST(AnkerSand, NormalForcesAndProfileStress) {
     const double v = std::tan(kNeigung * kDeg) * AnkerkraftBeiTiefe(w, kGegeben);
     // Own weight above the point and the anchor's vertical design component.
     const auto normalkraft = [&](double y) { return kGammaG * kG * y / 100.0 + v; };
-    const double sigmaD = 100.0 * std::fabs(MomentBeiTiefe(w, z)) / kWely +
-                          (normalkraft(z) + kGegeben * kG / 100.0) / kA;
+    // The stress of that section takes its own normal force, which holds the wall's weight
+    // above it and nothing of the wall below.
+    const double sigmaD = 100.0 * std::fabs(MomentBeiTiefe(w, z)) / kWely + normalkraft(z) / kA;
     const double tol =
         0.02 * 100.0 / kWely + 0.02 * kGammaG * kG / 100.0 / kA + kAnteilRel * sigmaD;
 
@@ -417,8 +418,8 @@ TEST(AnkerSand, AStrutPushesLevelWhateverInclinationItIsGiven) {
     const double t = kGegeben;
     const double z = NullQuerkraft(w);
     const auto normalkraft = [&](double y) { return kGammaG * kG * y / 100.0; };
-    const double sigmaD =
-        100.0 * std::fabs(MomentBeiTiefe(w, z)) / kWely + (normalkraft(z) + t * kG / 100.0) / kA;
+    // The section's own normal force: the wall's weight above it.
+    const double sigmaD = 100.0 * std::fabs(MomentBeiTiefe(w, z)) / kWely + normalkraft(z) / kA;
     const double sigmaTol =
         0.02 * 100.0 / kWely + 0.02 * kGammaG * kG / 100.0 / kA + kAnteilRel * sigmaD;
     const std::string steife = OhneAnkermaterial(

@@ -91,10 +91,11 @@ TEST(KragwandKopflast, TheGreatestMomentIsTheGreatestInMagnitudeAndTheSteelCheck
 
         // The normal force at the greatest moment: the wall's weight and the vertical
         // component of the active earth pressure above it, with gamma_G; the passive side
-        // has no wall friction. The stress adds the wall's weight down to its foot.
+        // has no wall friction. The stress takes that force, the section's own: nothing of
+        // the wall below it.
         const double eah = w.KaH() * (kAuflast * z + kGamma * z * z / 2.0);
         const double n = kGammaG * (kG * z / 100.0 + eah * std::tan(kDeltaA * kPi / 180.0));
-        const double sigmaD = 100.0 * mMax / kWely + (n + kG * t / 100.0) / kA;
+        const double sigmaD = 100.0 * mMax / kWely + n / kA;
         EXPECT_NEAR(xml.Wert({"profil"}, "sigma_d").value_or(-1.0), sigmaD, 0.005 * sigmaD);
         EXPECT_NEAR(xml.Wert({"profil"}, "ausnutzung").value_or(-1.0), sigmaD / kSigmaRd,
                     0.005 * sigmaD / kSigmaRd);

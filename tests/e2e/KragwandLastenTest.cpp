@@ -91,9 +91,10 @@ TEST(KragwandLasten, EveryLoadWithTheFactorOfItsAction) {
         EXPECT_NEAR(std::fabs(ZahlInZelle(zellen, 2).value_or(0.0)), r.m, r.mTol);
     }
 
-    // Stress of the largest moment with the own weight above it and of the whole wall.
+    // Stress of the largest moment with the normal force of that section, the own weight
+    // above it.
     const double n = kGammaG * kG * z / 100.0;
-    const double sigmaD = 100.0 * w.BiegemomentD(z) / kWely + (n + t * kG / 100.0) / kA;
+    const double sigmaD = 100.0 * w.BiegemomentD(z) / kWely + n / kA;
     EXPECT_NEAR(xml.Wert({"profil"}, "sigma_d").value_or(-1.0), sigmaD, 0.05 * 100.0 / kWely);
 }
 

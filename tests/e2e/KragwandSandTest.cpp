@@ -169,10 +169,9 @@ TEST(KragwandSand, DesignMomentsAndProfileStress) {
         EXPECT_NEAR(std::fabs(ZahlInZelle(BerichtsZeile(lauf.bericht, "max"), 3).value_or(-1.0)),
                     Eigengewicht(z), kGedruckt + kFaktor * kG / 100.0 * kMax.yTol);
 
-        // Stress of the governing row (the largest moment) with the weight of the whole
-        // wall: 100·M/Wy + (N + t·g/100)/A.
-        const double sigmaD =
-            100.0 * w.BiegemomentD(z) / kWely + (Eigengewicht(z) + t * kG / 100.0) / kA;
+        // Stress of the governing row (the largest moment) with the normal force of that
+        // section, which is the wall's own weight above it: 100·M/Wy + N/A.
+        const double sigmaD = 100.0 * w.BiegemomentD(z) / kWely + Eigengewicht(z) / kA;
         const double tol = 0.05 * 100.0 / kWely;
         EXPECT_EQ(xml.Text({"profil"}, "name").value_or(""), "Spundwandprofil U 1100");
         EXPECT_NEAR(xml.Wert({"profil"}, "sigma_rd").value_or(-1.0), kSigmaRd, 1e-9);

@@ -96,12 +96,12 @@ TEST(Lastwirkung, AVerticalLineLoadOnTheWallLineLoadsTheWall) {
     EXPECT_NEAR(ZahlInZelle(sohle, 3).value_or(-1.0), 138.483, 0.005 + 1e-9);
 
     // The steel check at the greatest moment z (where the design shear vanishes): the
-    // moment of the unloaded wall, the normal force 1.35·(0.86·z + 100) and the wall's
-    // weight down to t.
+    // moment of the unloaded wall and the normal force of that section,
+    // 1.35·(0.86·z + 100), which holds nothing of the wall below it.
     const SandWand w{kGamma, kPhi, kHe, kGammaG, kP};
     const double z = Nullstelle([&](double y) { return w.EaD(y) - w.EpD(y); }, kHe, t);
     const double n = kGammaG * (kG / 100.0 * z + 100.0);
-    const double sigma = 100.0 * w.BiegemomentD(z) / kWely + (n + kG / 100.0 * t) / kA;
+    const double sigma = 100.0 * w.BiegemomentD(z) / kWely + n / kA;
     EXPECT_NEAR(xml.Wert({"profil"}, "sigma_d").value_or(-1.0), sigma, 0.005 * sigma);
 
     // The report says where it acts.

@@ -47,6 +47,15 @@ TEST(FormatZeile, ConversionsAsPrintfWritesThem) {
     }
 }
 
+// A value that needs more decimals than its field gives prints them; one that needs fewer
+// keeps the field's.
+TEST(FormatZeile, ValueWithItsOwnDecimalsPrintsAtLeastThem) {
+    EXPECT_EQ(Format("%4.2f", {C1Wert::MitStellen(1.0 / 1.4, 5)}), "0.71429");
+    EXPECT_EQ(Format("%4.2f", {C1Wert::MitStellen(1.35, 1)}), "1.35");
+    EXPECT_EQ(Format("%5.3f", {C1Wert::MitStellen(0.5, 0)}), "0.500");
+    EXPECT_EQ(Format("%5.1f", {C1Wert::MitStellen(-0.00001, 3)}), "0.000");
+}
+
 TEST(FormatZeile, MissingValuesRenderEmptyAndSurplusOnesAreIgnored) {
     EXPECT_EQ(Format("a%3db%6.2fc%sd", {}), "abcd");
     EXPECT_EQ(Format("a%3db%6.2fc", {1}), "a  1bc");

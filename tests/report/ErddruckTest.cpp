@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -119,12 +120,10 @@ TEST(WriteEinwirkungenUndWiderstaende, TablesShowTheCalculationsDepthsAndOrdinat
         const C1SchichtErgebnis& p = c.ErgPassiv[i - c.iSchichtUnten];
         const double sigmaOben = i == c.iSchichtUnten ? 0.0 : c.Schicht[i - 1].sigmaP;
         const std::string nr = std::to_string(i + 1);
-        expected.push_back(
-            Row({nr, F2(-s.yo), F2(sigmaOben), F2(p.epoh - s.cP),
-                 F2(f.Aktiv(0, i).eohRuhe + f.Aktiv(1, i).eohRuhe), F2(s.cP), F2(p.epoh)}));
-        expected.push_back(
-            Row({nr, F2(-s.yu), F2(s.sigmaP), F2(p.epuh - s.cP),
-                 F2(f.Aktiv(0, i).euhRuhe + f.Aktiv(1, i).euhRuhe), F2(s.cP), F2(p.epuh)}));
+        expected.push_back(Row(
+            {nr, F2(-s.yo), F2(sigmaOben), F2(p.epohVoll), F2(p.eohRuhe), F2(s.cP), F2(p.epoh)}));
+        expected.push_back(Row(
+            {nr, F2(-s.yu), F2(s.sigmaP), F2(p.epuhVoll), F2(p.euhRuhe), F2(s.cP), F2(p.epuh)}));
     }
     EXPECT_EQ(c.Schicht[c.iSchichtUnten].yo, 7.5);
     EXPECT_EQ(Table(lines, "char. Erdwiderstand aus ständigen gleichmäßig verteilten Lasten", 2),
@@ -246,6 +245,56 @@ TEST(WriteEinwirkungenUndWiderstaende, CompactionTableShowsTheFigureTheWallTakes
         }
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(Table(f.Zeilen(), "Verdichtungserddruck", 2), expected);
+    }
+}
+
+// The passive table prints what the passive side's calculation took: beside the vertical
+// stress in front of the wall the full passive ordinate kpgh · sigma, the passive side's own
+// at-rest ordinate k0 · sigma (not the retained side's), the cohesion's, and the ordinate the
+// wall meets by the mode of the passive side: full passive with cohesion (nwwand 0), at rest
+// plus the share of the rest that the wall's movement mobilises (nwwand 1, erhwand 50 %:
+// (1 - 0.5^1.6)^0.65 = 0.7269), at rest (nwwand 2). Worked from the printed columns and the
+// coefficients, the second soil with a cohesion of 5 kN/m².
+TEST(WriteEinwirkungenUndWiderstaende, PassiveTableShowsWhatThePassiveSideTook) {
+    const double anteil50 = std::pow(1.0 - std::pow(0.5, 1.6), 0.65);
+    for (const int nwwand : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "nwwand " << nwwand);
+        Beispiel f;
+        f.in.nwwand = nwwand;
+        f.in.erhwand = 50;
+        f.in.schicht[1].coh = 5.0;
+        f.calc->CalcBodenmodell();
+        f.calc->CalcLastenBeiTiefe(12.0);
+        ASSERT_EQ(f.report.WriteEinwirkungenUndWiderstaende(), 1);
+        const C1ZirfCalc& c = *f.calc;
+        const std::vector<std::string> rows =
+            Table(f.Zeilen(), "char. Erdwiderstand aus ständigen gleichmäßig verteilten Lasten", 2);
+        ASSERT_FALSE(rows.empty());
+        for (const std::string& row : rows) {
+            SCOPED_TRACE(row);
+            std::vector<double> z;
+            std::istringstream zellen(row);
+            for (std::string zelle; std::getline(zellen, zelle, '|');) {
+                if (zelle.find_first_not_of(' ') != std::string::npos) {
+                    z.push_back(std::stod(zelle));
+                }
+            }
+            ASSERT_EQ(z.size(), 7u);
+            const C1Schicht& s = c.Schicht[static_cast<int>(z[0]) - 1];
+            const double sigma = z[2];
+            EXPECT_NEAR(z[3], sigma * s.kpgh, 0.005 * (1.0 + s.kpgh));
+            EXPECT_NEAR(z[4], sigma * s.k0p, 0.005 * (1.0 + s.k0p));
+            EXPECT_NEAR(s.k0p, 1.0 - std::sin(s.phi * M_PI / 180.0), 1e-9);
+            // Every layer in front lies in the second soil.
+            EXPECT_NEAR(z[5], s.kpch * 5.0, 0.005);
+            const double eph = z[3];
+            const double e0h = z[4];
+            const double ech = z[5];
+            const double wirksam = nwwand == 0   ? eph + ech
+                                   : nwwand == 1 ? e0h + (eph + ech - e0h) * anteil50
+                                                 : e0h;
+            EXPECT_NEAR(z[6], wirksam, 0.02);
+        }
     }
 }
 

@@ -46,7 +46,7 @@ TEST(GroessteSpannung, NoPointOfTheDesignLinesAsksMoreThanTheRowTheCheckTakes) {
         const std::vector<profilnachweis::Zeile> zeilen = profilnachweis::Zeilen(c, in);
         const double sigmaD = profilnachweis::GroessteSpannung(c, in, zeilen);
         for (const profilnachweis::Zeile& z : zeilen) {
-            EXPECT_LE(profilnachweis::Spannung(c, in, z.md, z.nd), sigmaD) << z.eintrag;
+            EXPECT_LE(profilnachweis::Spannung(in, z.md, z.nd), sigmaD) << z.eintrag;
         }
         // The point of the greatest stress and of the greatest moment along the lines.
         double sigmaLinie = 0.0;
@@ -60,7 +60,7 @@ TEST(GroessteSpannung, NoPointOfTheDesignLinesAsksMoreThanTheRowTheCheckTakes) {
                 m = std::max(m, std::fabs(l.momentMin[i].wert));
             }
             // With the drawn normal force beside the moment.
-            const double sigma = profilnachweis::Spannung(c, in, m, Bei(l.normalkraft, p.x));
+            const double sigma = profilnachweis::Spannung(in, m, Bei(l.normalkraft, p.x));
             if (sigma > sigmaLinie) {
                 sigmaLinie = sigma;
                 ySigma = l.TL - p.x;

@@ -71,15 +71,23 @@ TEST(WriteAuflagerNachweis, EarthSupportRowsVerdictAndResult) {
         char text[32];
         std::snprintf(text, sizeof text, "%.2f", fall.ephd);
         const std::string eph = text;
-        // Each share of Eph,d, so that Bh,k = share * Eph,d (none without a resistance).
-        const auto anteil = [&](double bhk) {
-            std::snprintf(text, sizeof text, "%.3f", fall.ephd != 0.0 ? bhk / fall.ephd : 0.0);
-            return std::string(text);
+        // Each share of Eph,d, with the digits that give Bh,k = share * Eph,d as printed
+        // (none without a resistance).
+        const auto zeile = [&](std::size_t k, const std::string& lf, double bhk,
+                               const std::string& rest) {
+            const std::string& z = lines.at(k);
+            const std::string anfang = lf + " | " + eph + " | ";
+            ASSERT_EQ(z.substr(0, anfang.size()), anfang) << z;
+            const std::size_t ende = z.find(" | ", anfang.size());
+            ASSERT_NE(ende, std::string::npos) << z;
+            const double anteil = std::stod(z.substr(anfang.size(), ende - anfang.size()));
+            EXPECT_NEAR(anteil * fall.ephd, fall.ephd != 0.0 ? bhk : 0.0, 0.001 + 1e-9) << z;
+            EXPECT_EQ(z.substr(ende), rest) << z;
         };
         // Bh,d = Bh,k * gammaF: 50 * 1.35 = 67.50, 20 * 1.5 = 30.00, 10 * 1.5 = 15.00.
-        EXPECT_EQ(lines.at(3), "1 | " + eph + " | " + anteil(50.0) + " | 50.00 | 1.35 | 67.50 | ");
-        EXPECT_EQ(lines.at(4), "2 | " + eph + " | " + anteil(20.0) + " | 20.00 | 1.50 | 30.00 | ");
-        EXPECT_EQ(lines.at(5), "3 | " + eph + " | " + anteil(10.0) + " | 10.00 | 1.50 | 15.00 | ");
+        zeile(3, "1", 50.0, " | 50.00 | 1.35 | 67.50 | ");
+        zeile(4, "2", 20.0, " | 20.00 | 1.50 | 30.00 | ");
+        zeile(5, "3", 10.0, " | 10.00 | 1.50 | 15.00 | ");
         EXPECT_EQ(ZeileMit(lines, "GW"), "");
         EXPECT_EQ(ZeileMit(lines, "Summe").substr(0, 6), "Summe ");
         EXPECT_EQ(lines.back(), fall.eingehalten ? "ΣBh,d <= Eph,d : Nachweis eingehalten"
@@ -156,7 +164,9 @@ TEST(WriteAuflagerNachweis, EarthSupportRowsAddUpToTheSumWithTheFactorsItTook) {
     // (6 - 1.5) + 2/3·(9 - 6) = 6.5. Shares Bh,k = moment/6.5:
     // load case 1 650 + 65 (its soil, and its loads in slot 1) -> 110, load case 2
     // 130 -> 20, load case 3 65 -> 10, water 32.5 -> 5.
-    // Bh,d: 110·1.35 = 148.50, 20·1.05 = 21.00, 10·0 = 0, 5/1.4 = 3.57; sum 173.07.
+    // Bh,d: 110·1.35 = 148.50, 20·1.05 = 21.00, 10·0 = 0, 5/1.4 = 3.57; sum 173.07. The
+    // water's factor prints with the digits its row needs: 0.71 · 5 would be 3.55, 0.7143 · 5
+    // is 3.57.
     ReportFixture f;
     f.in.iLetzterLastfall = 2;
     f.in.mitanker = 1;
@@ -182,7 +192,7 @@ TEST(WriteAuflagerNachweis, EarthSupportRowsAddUpToTheSumWithTheFactorsItTook) {
     EXPECT_EQ(lines.at(3), "1 | 200.00 | 0.550 | 110.00 | 1.35 | 148.50 | ");
     EXPECT_EQ(lines.at(4), "2 | 200.00 | 0.100 | 20.00 | 1.05 | 21.00 | ");
     EXPECT_EQ(lines.at(5), "3 | 200.00 | 0.050 | 10.00 | 0.00 | 0.00 | ");
-    EXPECT_EQ(lines.at(6), "GW | 200.00 | 0.025 | 5.00 | 0.71 | 3.57 | ");
+    EXPECT_EQ(lines.at(6), "GW | 200.00 | 0.025 | 5.00 | 0.7143 | 3.57 | ");
     EXPECT_EQ(ZeileMit(lines, "Summe"), "Summe |  |  |  |  | 173.07 | ");
     const double summe = 148.5 + 21.0 + 5.0 / 1.4;
     EXPECT_NEAR(Attr(f, {"result", "trag", "horizontal"}, "bhd").value_or(-1.0), summe, 1e-9);
@@ -603,6 +613,45 @@ TEST(WriteHerausziehen, VerdictFollowsTheResistance) {
     }
 }
 
+// The pull-out resistance is the characteristic one over the partial factor of the
+// passive resistance of the design situation, not the anchor's gamma_a: the table prints
+// that factor with its name and where the input gives it, between Tk and Td, with the
+// digits Td needs to recompute from Tk.
+TEST(WriteHerausziehen, PrintsThePartialFactorTdIsMadeWith) {
+    const struct {
+        int lastfall;
+        double gammaEp;
+        const char* tk;
+        const char* faktor;
+    } faelle[] = {
+        {1, 1.4, "420.0", "Teilsicherheitsbeiwert (teil gep1) | γEp | 1.40 | [-] | "},
+        {2, 1.3, "390.0", "Teilsicherheitsbeiwert (teil gep2) | γEp | 1.30 | [-] | "},
+        {3, 1.35, "405.0", "Teilsicherheitsbeiwert (teil gep3) | γEp | 1.35 | [-] | "},
+        // 400 / 1.33 would be 300.75: the factor prints its four decimals.
+        {1, 4.0 / 3.0, "400.0", "Teilsicherheitsbeiwert (teil gep1) | γEp | 1.3333 | [-] | "},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.faktor);
+        ReportFixture f;
+        f.in.typ = 1;
+        f.in.lastfall = fall.lastfall;
+        ReportSicht::TiefeGleitfuge g = Gleitfuge();
+        g.gammaEp = fall.gammaEp;
+        g.Td = 300.0;
+        f.report.WriteHerausziehen(g);
+        const std::vector<std::string> lines = f.Zeilen();
+        const std::vector<std::string> erwartet = {
+            "Nachweis gegen Herausziehen des Ankers",
+            "Ankerkraft in Ankerachse | Ad | 250.0 | [kN] | ",
+            std::string("Mantelreibung | Tk | ") + fall.tk + " | [kN] | ",
+            fall.faktor,
+            "Herausziehwiderstand | Td = Tk / γEp | 300.0 | [kN] | ",
+            "Ausnutzungsgrad | AG | 0.83 | eingehalten | ",
+        };
+        EXPECT_EQ(lines, erwartet);
+    }
+}
+
 // The profile check: W 2000 cm³/m, A 150 cm²/m, g 130 kg/m², S 355 with gamma 1.1.
 void Profil(ReportFixture& f) {
     f.in.mitanker = 1;
@@ -649,19 +698,20 @@ TEST(WriteProfilNachweis, StressOfTheRowThatAsksMostAndResult) {
     EXPECT_EQ(ZeileMit(lines, "max"), "max | 4.250 | 200.00 | 80.00 | LK 1 | ");
     // sigmaRd = 355 / (10 * 1.1) = 32.27. The anchor's and the greatest moment's rows have
     // moments of one magnitude: the row of the larger normal force asks more of the
-    // profile. sigmaD = 100 * 200 / 2000 + (80 + 10 * 130 / 100) / 150 = 10 + 0.62 = 10.62;
-    // AG = 10.62 / 32.27 = 0.329.
+    // profile. sigmaD = 100 * 200 / 2000 + 80 / 150 = 10 + 0.53 = 10.53, with the M and N
+    // printed in the row: the section's normal force holds the wall's weight above it, and
+    // nothing more is added. AG = 10.53 / 32.27 = 0.326.
     EXPECT_EQ(ZeileMit(lines, "Stahl"),
-              "Stahl S 355 | fy,k =   35.5 kN/cm² | γM =  1.1 | σRd =  32.3 kN/cm² | ");
+              "Stahl S 355 | fy,k =   35.5 kN/cm² | γM =  1.10 | σRd =  32.27 kN/cm² | ");
     EXPECT_EQ(ZeileMit(lines, "Bemessungsspannung"),
-              "Bemessungsspannung | σd = (M/Wy + N / A) | 10.6 | [kN/cm²] | ");
-    EXPECT_EQ(ZeileMit(lines, "Ausnutzungsgrad"), "Ausnutzungsgrad AG | σd / σRd | 0.329 | [-] | ");
+              "Bemessungsspannung | σd = (M/Wy + N / A) | 10.53 | [kN/cm²] | ");
+    EXPECT_EQ(ZeileMit(lines, "Ausnutzungsgrad"), "Ausnutzungsgrad AG | σd / σRd | 0.326 | [-] | ");
     const QEDOM_HANDLE p = Element(f, {"result", "profil"});
     ASSERT_NE(p, 0);
     EXPECT_STREQ(QEDOM_GetString(p, "name"), "U 2000");
-    EXPECT_NEAR(QEDOM_GetDouble(p, "sigma_d"), 10.0 + 93.0 / 150.0, 1e-12);
+    EXPECT_NEAR(QEDOM_GetDouble(p, "sigma_d"), 10.0 + 80.0 / 150.0, 1e-12);
     EXPECT_NEAR(QEDOM_GetDouble(p, "sigma_rd"), 355.0 / 11.0, 1e-12);
-    EXPECT_NEAR(QEDOM_GetDouble(p, "ausnutzung"), (10.0 + 93.0 / 150.0) / (355.0 / 11.0), 1e-12);
+    EXPECT_NEAR(QEDOM_GetDouble(p, "ausnutzung"), (10.0 + 80.0 / 150.0) / (355.0 / 11.0), 1e-12);
 }
 
 TEST(WriteProfilNachweis, WithoutAnchorAndWithAFootMoment) {
@@ -674,8 +724,8 @@ TEST(WriteProfilNachweis, WithoutAnchorAndWithAFootMoment) {
     EXPECT_EQ(ZeileMit(lines, "Anker"), "");
     EXPECT_EQ(ZeileMit(lines, "Einspannmoment"),
               "Einspannmoment | 10.000 | -250.00 | 90.00 | LK 1 | ");
-    // 100 * 250 / 2000 + (90 + 13) / 150 = 12.5 + 0.6867
-    EXPECT_NEAR(QEDOM_GetDouble(Element(f, {"result", "profil"}), "sigma_d"), 12.5 + 103.0 / 150.0,
+    // 100 * 250 / 2000 + 90 / 150 = 12.5 + 0.6
+    EXPECT_NEAR(QEDOM_GetDouble(Element(f, {"result", "profil"}), "sigma_d"), 12.5 + 90.0 / 150.0,
                 1e-12);
 }
 
