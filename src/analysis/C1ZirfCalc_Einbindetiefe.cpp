@@ -72,7 +72,8 @@ int C1ZirfCalc::CalcEinbindetiefe() {
         }
     }
     iZustand = static_cast<int>(massgebend);
-    iMassgebend = KombinationVon(massgebend).kombi;
+    // The combination whose name the governing state carries.
+    iMassgebend = ZustandKombination(massgebend);
     tMax = t;
     ausnutzungMax = Ausnutzung;
     if (in.berart != kNachweis) {

@@ -135,7 +135,8 @@ int C1ZirfCalc::TiefeAnker(double e, Tiefenmodus modus) {
         }
     }
     iZustand = static_cast<int>(massgebend);
-    iMassgebend = KombinationVon(massgebend).kombi;
+    // The combination whose name the governing state carries.
+    iMassgebend = ZustandKombination(massgebend);
     if (teilweise) {
         AnteileFreierFuss(massgebend);
     }

@@ -168,11 +168,12 @@ TEST(Kragwand, GoverningCombination) {
         std::vector<std::string> regeln;
         int massgebend;
     };
-    // Design mode: the deepest foot governs, a later one of equal depth takes over. Check
-    // mode: the largest utilisation governs, an equal one keeps the earlier combination.
+    // Design mode: the deepest foot governs. Check mode: the largest utilisation governs.
+    // Two equal rules give one load state, named after the first combination that gives
+    // it: that one is the governing combination in either mode.
     const Fall faelle[] = {
         {"tiefer gewinnt", 0, {"1.35*(1)", "1.5*(1)", "1.2*(1)"}, 1},
-        {"gleich tief: spätere", 0, {"1.35*(1)", "1.35*(1)"}, 1},
+        {"gleich tief: der Name des Zustands", 0, {"1.35*(1)", "1.35*(1)"}, 0},
         {"Ausnutzung", 1, {"1.2*(1)", "1.5*(1)", "1.35*(1)"}, 1},
         {"gleiche Ausnutzung: frühere", 1, {"1.35*(1)", "1.35*(1)"}, 0},
     };
