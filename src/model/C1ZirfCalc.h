@@ -389,6 +389,15 @@ public:
     // Returns 1, or 2 when the iteration diverged.
     int IteriereZustaende(const std::vector<std::size_t>& auswahl, double start, double toleranz,
                           bool bemessung, std::size_t& massgebend);
+    // Whether the wall can stand in none of the load states at the depth found.
+    bool KeinZustandSteht() const;
+    // Keeps why an iteration diverged (`divergenz`) and returns 2.
+    int Divergiert(const Divergenz& d);
+    // The lines a diverged run says of it (divergenzGruende): in which load state, and what
+    // the wall lacks there.
+    void BeschreibeDivergenz();
+    // " (10 m unter der letzten Bodenschicht)" where the model's soil ends there, else empty.
+    std::string ZehnMeterUnterDenSchichten() const;
     // A given depth: every state evaluated there, `massgebend` the most utilised.
     Bewertung PruefeZustaende(const std::vector<std::size_t>& auswahl, double tiefe,
                               std::size_t& massgebend);
