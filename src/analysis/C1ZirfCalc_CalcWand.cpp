@@ -9,6 +9,7 @@
 #include "model/KombiRegel.h"
 #include "platform/C1Exception.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -152,8 +153,22 @@ void C1ZirfCalc::PruefeEingabeWand() const {
     }
 }
 
+bool C1ZirfCalc::KeinZustandSteht() const {
+    if (zustaende.empty()) {
+        return false;
+    }
+    for (std::size_t z = 0; z < zustaende.size(); ++z) {
+        if (ZustandGueltig(z)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int C1ZirfCalc::CalcWand() {
     iterationDivergiert = false;
+    divergenz = {};
+    divergenzGruende.clear();
     SetBeiwerteIteration();
     PruefeEingabeWand();
     ErfasseWandlasten();
@@ -175,8 +190,24 @@ int C1ZirfCalc::CalcWand() {
         }
         status = in.mitanker == 0 ? CalcEinbindetiefe() : CalcEinbindetiefeAnker(in.einspannung);
     }
+    // With no state left that the wall can stand in, no depth holds it.
+    if (status != kDivergiert && KeinZustandSteht()) {
+        Divergenz d;
+        d.art = Divergenzart::keinZustand;
+        d.zustand = static_cast<std::size_t>(std::max(iZustand, 0));
+        d.zustaende = zustaende.size();
+        d.t = t;
+        status = Divergiert(d);
+    }
     // The output reads this: no check may rest on the last trial step.
     iterationDivergiert = status == kDivergiert;
+    // A search that diverged on the way (the design a checked wall is compared with) leaves
+    // nothing to say when the run found its depth.
+    if (iterationDivergiert) {
+        BeschreibeDivergenz();
+    } else {
+        divergenz = {};
+    }
     HinweiseFaktoren();
     return status;
 }

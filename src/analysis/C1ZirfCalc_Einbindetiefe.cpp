@@ -72,7 +72,8 @@ int C1ZirfCalc::CalcEinbindetiefe() {
         }
     }
     iZustand = static_cast<int>(massgebend);
-    iMassgebend = KombinationVon(massgebend).kombi;
+    // The combination whose name the governing state carries.
+    iMassgebend = ZustandKombination(massgebend);
     tMax = t;
     ausnutzungMax = Ausnutzung;
     if (in.berart != kNachweis) {
@@ -81,7 +82,8 @@ int C1ZirfCalc::CalcEinbindetiefe() {
     }
     const double t0 = t - He;
     deltaTZuschlag = std::max(einbindung::kZuschlag * t0, kZuschlagMindestens * t0);
-    tGes = in.berart == kNachweis && !gegebeneTiefe ? in.einbindetiefe : t + deltaTZuschlag;
+    // A checked wall is the depth given, also where it is computed at its depth.
+    tGes = in.berart == kNachweis ? in.einbindetiefe : t + deltaTZuschlag;
     if (in.berart == kBemessung) {
         tGes = einbindung::AufRundungsschritt(tGes, in.rundung);
         TracePrintf("\ngewählte Einbindetiefe t %6.4f", tGes);

@@ -135,7 +135,8 @@ int C1ZirfCalc::TiefeAnker(double e, Tiefenmodus modus) {
         }
     }
     iZustand = static_cast<int>(massgebend);
-    iMassgebend = KombinationVon(massgebend).kombi;
+    // The combination whose name the governing state carries.
+    iMassgebend = ZustandKombination(massgebend);
     if (teilweise) {
         AnteileFreierFuss(massgebend);
     }
@@ -238,10 +239,13 @@ int C1ZirfCalc::CalcEinbindetiefeAnker(double eEingabe) {
         summePassiv = gegeben.passiv;
         zielVerdrehungNachweis = gegeben.ziel;
     }
-    // The total depth rounded up to the step in every mode; a checked wall's is its own.
-    tGes = einbindung::AufRundungsschritt(
-        in.berart == kNachweis ? in.einbindetiefe : t + deltaTZuschlag, in.rundung);
-    TracePrintf("\ngewählte Einbindetiefe t %6.2f", tGes);
+    // A designed depth is rounded up to the step; a checked wall's is the depth given, and a
+    // depth sought from a given one is not rounded.
+    tGes = in.berart == kNachweis ? in.einbindetiefe : t + deltaTZuschlag;
+    if (in.berart == kBemessung) {
+        tGes = einbindung::AufRundungsschritt(tGes, in.rundung);
+        TracePrintf("\ngewählte Einbindetiefe t %6.2f", tGes);
+    }
     TracePrintf("\nAK %8.1f ", AK);
     status = CalcKombi(0);
     status = CalcSchnittgroessenAnker();

@@ -181,8 +181,14 @@ std::vector<std::pair<int, double>> C1ZirfCalc::ZustandFaktoren(std::size_t z) c
     return FaktorenSchluessel(zustand.kombination, zustand.ohne);
 }
 
-std::vector<std::string>
-C1ZirfCalc::NamenNachFaktoren(const std::vector<std::pair<int, double>>& faktoren) const {
+int C1ZirfCalc::ZustandKombination(std::size_t z) const {
+    const auto geber = GeberNachFaktoren(ZustandFaktoren(z));
+    return geber.empty() ? KombinationVon(z).kombi
+                         : bemessungsKombinationen.at(geber.front().first).kombi;
+}
+
+std::vector<std::pair<std::size_t, std::uint64_t>>
+C1ZirfCalc::GeberNachFaktoren(const std::vector<std::pair<int, double>>& faktoren) const {
     // Each design combination that gives these factors, with the bits of the variable load
     // cases it must leave out for them.
     std::vector<std::pair<std::size_t, std::uint64_t>> geber;
@@ -212,8 +218,13 @@ C1ZirfCalc::NamenNachFaktoren(const std::vector<std::pair<int, double>>& faktore
     }
     // The first combination that gives the state whole names it, else the first at all.
     std::stable_partition(geber.begin(), geber.end(), [](const auto& g) { return g.second == 0; });
+    return geber;
+}
+
+std::vector<std::string>
+C1ZirfCalc::NamenNachFaktoren(const std::vector<std::pair<int, double>>& faktoren) const {
     std::vector<std::string> namen;
-    for (const auto& [k, ohne] : geber) {
+    for (const auto& [k, ohne] : GeberNachFaktoren(faktoren)) {
         C1Lastzustand z;
         z.kombination = k;
         z.ohne = ohne;

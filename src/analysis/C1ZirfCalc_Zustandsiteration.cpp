@@ -9,6 +9,7 @@
 #include "base/Trace.h"
 #include "model/C1ZirfInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -190,12 +191,34 @@ int C1ZirfCalc::IteriereZustaende(const std::vector<std::size_t>& auswahl, doubl
     // wall.
     double tTiefsterUnsicher = -1.0;
     massgebend = auswahl.front();
+    // Why it would diverge: the least utilisation met where the wall failed, and where.
+    Divergenz d;
+    d.zustaende = auswahl.size();
     const auto merke = [&](const Bewertung& b) {
         if (!b.sicher && t > tTiefsterUnsicher) {
             tTiefsterUnsicher = t;
             massgebend = b.kritisch;
         }
+        if (!b.sicher && b.ausnutzung > 0.0 && std::isfinite(b.ausnutzung) &&
+            (d.ausnutzung <= 0.0 || b.ausnutzung < d.ausnutzung)) {
+            d.ausnutzung = b.ausnutzung;
+            d.tAusnutzung = t;
+        }
     };
+    const auto divergiert = [&](Divergenzart art, const Bewertung& b, double tVersuch) {
+        d.art = art;
+        d.zustand = b.gesetzt ? b.kritisch : auswahl.front();
+        d.t = tVersuch;
+        return Divergiert(d);
+    };
+    // Every trial so far held and the next would reach the excavation level: the states may
+    // hold there only because their actions turn the foot into the soil (much pressure above
+    // an anchor, a head load toward the soil), and need the passive side deeper down. The
+    // search then goes down from its deepest trial until a state does not hold, and seeks
+    // the balance from there; where none fails down to the bottom of the soil, none needs
+    // the passive side, which would have to pull.
+    bool abwaerts = false;
+    double tTiefster = start;
     Bewertung b;
     for (;;) {
         if (!MitAnker()) {
@@ -207,24 +230,44 @@ int C1ZirfCalc::IteriereZustaende(const std::vector<std::size_t>& auswahl, doubl
         if (!MitAnker() && iter > 2 &&
             (Ausnutzung > 1.0 && ausnutzungAlt > 1.0 ? Ausnutzung > ausnutzungAlt
                                                      : Ausnutzung == 1.0)) {
-            return 2;
+            return divergiert(Divergenzart::erdwiderstandReicht, b, t);
         }
         richtungAlt = richtung;
         tAlt = t;
         t = t + richtung * delta_t;
-        if (einbindung::IstDivergiert(iter, t, He)) {
-            return 2;
+        const bool haltenAlle = tTiefsterUnsicher < 0.0;
+        if (t <= He && haltenAlle && !abwaerts) {
+            abwaerts = true;
+            richtung = richtungAlt = 1;
+            delta_t = einbindung::kErsterSchritt;
+            t = tTiefster + delta_t;
+            eingrenzung = einbindung::Eingrenzung{};
+            TracePrintf("\nabwärts ab t %6.4f", t);
+        }
+        // Going down to find a state that does not hold, the search ends with the soil: below
+        // it the model's pressures grow no more.
+        const bool unterBoden = abwaerts && haltenAlle && t > yModellUnten;
+        if (unterBoden || einbindung::IstDivergiert(iter, t, He)) {
+            const Divergenzart art = iter > einbindung::kMaxVersuche ? Divergenzart::zuVieleSchritte
+                                     : haltenAlle ? Divergenzart::erdwiderstandZieht
+                                                  : Divergenzart::erdwiderstandReicht;
+            return divergiert(art, b, tAlt);
         }
         b = BewerteZustaende(auswahl);
         ausnutzungAlt = Ausnutzung;
         Ausnutzung = b.ausnutzung;
         TraceSchritt(*this);
         merke(b);
-        eingrenzung.Merke(t, b.sicher);
+        tTiefster = std::max(tTiefster, t);
+        // Going down, the depths that held above the first that does not bound nothing.
+        const bool sucht = abwaerts && tTiefsterUnsicher < 0.0;
+        if (!sucht) {
+            eingrenzung.Merke(t, b.sicher);
+        }
         if (std::fabs(t - tAlt) < toleranz) {
             break;
         }
-        richtung = b.sicher ? -1 : 1;
+        richtung = b.sicher && !sucht ? -1 : 1;
         if (richtung != richtungAlt) {
             delta_t /= 2.0;
         }

@@ -39,10 +39,17 @@ enum StatusText {
     kBerechnungStarten = 467,
 };
 
-// The run goes on with the output after the user has been told.
-void ShowDivergence(const C1QEL& qel) {
+// The run goes on with the output after the user has been told, and why: in which load
+// state and what the wall lacks there.
+void ShowDivergence(const C1QEL& qel, const C1ZirfCalc& calc) {
     std::string text;
-    QEL_MessageBox(qel.LOC_TranslateX(text, "Iteration divergiert:\n Berechnung abgebrochen"));
+    std::string meldung =
+        qel.LOC_TranslateX(text, "Iteration divergiert:\n Berechnung abgebrochen");
+    for (const std::string& grund : calc.divergenzGruende) {
+        std::string zeile;
+        meldung += "\n " + qel.LOC_TranslateX(zeile, grund.c_str());
+    }
+    QEL_MessageBox(meldung);
 }
 
 // A load state the wall cannot stand in is left out of every value: the user is told.
@@ -95,7 +102,7 @@ void RunCalculationAndOutput(C1QEL& qel, QEDOM_HANDLE hDoc, int flag) {
     calc->fortschrittMelden = [&qel] { qel.Progress(0); };
     g_iStatus = calc->CalcWand();
     if (g_iStatus == kIterationDivergiert) {
-        ShowDivergence(qel);
+        ShowDivergence(qel, *calc);
     } else {
         ShowStatesThatCannotStand(qel, *calc);
     }

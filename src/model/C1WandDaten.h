@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,27 @@ struct C1WandDaten {
     // Set by CalcWand when the embedment iteration diverged: the depth, the sums and the
     // internal forces are then those of the last trial step, never a result to check.
     bool iterationDivergiert = false;
+    // Why an iteration diverged, as its last trial left it: what the wall lacks, the load
+    // state it lacks it in, the trial depth and the utilisation there.
+    enum class Divergenzart {
+        keine,
+        erdwiderstandZieht,  // at every depth the actions turn the foot into the soil: the
+                             // passive side would have to pull
+        erdwiderstandReicht, // at no depth the passive side outweighs the actions
+        zuVieleSchritte,     // no depth within the trial depths the iteration takes
+        keinZustand,         // no load state the wall can stand in
+    };
+    struct Divergenz {
+        Divergenzart art = Divergenzart::keine;
+        std::size_t zustand = 0;   // the state furthest from holding at the last trial
+        std::size_t zustaende = 0; // how many states the search was for
+        double t = 0.0;            // the last trial depth
+        double ausnutzung = 0.0;   // the least utilisation met where the wall failed (0: none)
+        double tAusnutzung = 0.0;  // and its depth
+    };
+    Divergenz divergenz;
+    // What a diverged run says of it, a line each: in which load state, and what it lacks.
+    std::vector<std::string> divergenzGruende;
 
     // The load states of the run (every design combination with every subset of its
     // variable load cases) and the one that needs the deepest wall (the checked wall:

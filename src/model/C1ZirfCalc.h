@@ -347,6 +347,9 @@ public:
     std::string ZustandText(std::size_t z) const;
     // The other names the same state has: each further design combination that gives it.
     std::vector<std::string> ZustandGleichNamen(std::size_t z) const;
+    // The 0-based input index of the combination whose name state z carries: the governing
+    // combination the report and the result give beside the governing state.
+    int ZustandKombination(std::size_t z) const;
     // The load cases of state z with their factors, by load-case number.
     std::vector<std::pair<int, double>> ZustandFaktoren(std::size_t z) const;
     // Whether the depth's state cannot stand at the depth found while another state not yet
@@ -386,6 +389,15 @@ public:
     // Returns 1, or 2 when the iteration diverged.
     int IteriereZustaende(const std::vector<std::size_t>& auswahl, double start, double toleranz,
                           bool bemessung, std::size_t& massgebend);
+    // Whether the wall can stand in none of the load states at the depth found.
+    bool KeinZustandSteht() const;
+    // Keeps why an iteration diverged (`divergenz`) and returns 2.
+    int Divergiert(const Divergenz& d);
+    // The lines a diverged run says of it (divergenzGruende): in which load state, and what
+    // the wall lacks there.
+    void BeschreibeDivergenz();
+    // " (10 m unter der letzten Bodenschicht)" where the model's soil ends there, else empty.
+    std::string ZehnMeterUnterDenSchichten() const;
     // A given depth: every state evaluated there, `massgebend` the most utilised.
     Bewertung PruefeZustaende(const std::vector<std::size_t>& auswahl, double tiefe,
                               std::size_t& massgebend);
@@ -703,7 +715,9 @@ public:
 
     // --- 4.-9. Governing combination, beam load counters, fixity, situation ----------------
     double tMax = 0.0;
-    int iMassgebend = 0; // 0-based index of the governing combination
+    // 0-based input index of the governing combination: the one whose name the governing
+    // load state carries.
+    int iMassgebend = 0;
     int nTrapezLast = 0;
     int nTrapezLast2 = 0;
     int nTrapezLast3 = 0;
@@ -919,6 +933,11 @@ private:
     // The factor the calculation takes load case n with under the factors f of a rule: the
     // rule's, but for the anchored wall's load case 1, which takes gammaG.
     double GerechneterFaktor(const KombiFaktoren& f, int n) const;
+    // The design combinations that give the state of these factors, each with the bits of
+    // the variable load cases it leaves out for it: first the one that names it, then the
+    // others.
+    std::vector<std::pair<std::size_t, std::uint64_t>>
+    GeberNachFaktoren(const std::vector<std::pair<int, double>>& faktoren) const;
     // The names of the state of these factors: first the one the report gives it, then the
     // other combinations that give it.
     std::vector<std::string>

@@ -90,11 +90,16 @@ std::string Prozent(double e) {
 }
 
 // After a diverged iteration the calculation holds the last trial depth, no result: the
-// page says so where the depth would stand, and the result's `geometrie` stays empty.
+// page says so where the depth would stand, and why, and the result's `geometrie` stays
+// empty.
 int WriteOhneEinbindetiefe(C1RTFX& rtf, const C1ZirfInput& in, C1ZirfCalc& calc) {
     rtf.EndRow();
     rtf.ReadTemplate(ReportBlocks::kEinbindungDivergiert);
     rtf.WriteZeile(1);
+    rtf.ReadTemplate(ReportBlocks::kDivergenzGrund);
+    for (const std::string& grund : calc.divergenzGruende) {
+        rtf.WriteEintrag(ReportBlocks::kDivergenzGrund.iAnf, {grund});
+    }
     const C1ErgebnisBaum baum(in.hRoot);
     calc.hResult = baum.Neu();
     baum.Element({"geometrie"});

@@ -51,6 +51,10 @@ std::vector<std::size_t> GenannteZustaende(const C1ZirfCalc& calc, const C1ZirfI
         }
     }
     if (ReportSicht::IterationDivergiert(calc)) {
+        // The state the divergence is said of.
+        if (calc.divergenz.art != C1ZirfCalc::Divergenzart::keinZustand) {
+            nimm(calc.divergenz.zustand);
+        }
         return z;
     }
     if (in.txt_tragnachweise != 0) {

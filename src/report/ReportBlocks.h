@@ -45,6 +45,8 @@ inline constexpr C1TemplateBlock kWasserdruck{206, 4};
 inline constexpr C1TemplateBlock kDivergiert{210, 1};
 // In place of the depth and what depends on it when the iteration diverged.
 inline constexpr C1TemplateBlock kEinbindungDivergiert{480, 1};
+// Why it diverged: in which load state, and what the wall lacks there.
+inline constexpr C1TemplateBlock kDivergenzGrund{483, 1};
 // Under the soil-layer table: which unit weight each side takes.
 inline constexpr C1TemplateBlock kWichteJeSeite{481, 1};
 // Under the line-load table: a line load on the wall line acts on the wall at its depth.
@@ -118,6 +120,7 @@ inline constexpr std::array kAlle = {kModus,
                                      kWasserdruck,
                                      kDivergiert,
                                      kEinbindungDivergiert,
+                                     kDivergenzGrund,
                                      kWichteJeSeite,
                                      kLinienlastAnWand,
                                      kTragsicherheit,

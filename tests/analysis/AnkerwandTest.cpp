@@ -465,6 +465,37 @@ TEST(Ankerwand, DivergesWithoutResistingSoil) {
         w.calc->ErgPassiv[i] = C1SchichtErgebnis{};
     }
     EXPECT_EQ(w.calc->CalcWand(), 2);
+    EXPECT_EQ(w.calc->divergenz.art, C1ZirfCalc::Divergenzart::erdwiderstandReicht);
+    ASSERT_FALSE(w.calc->divergenzGruende.empty());
+    EXPECT_EQ(w.calc->divergenzGruende.front().rfind(
+                  "Lastzustand LK 1: der Erdwiderstand hält die Wand in keiner Tiefe bis t = ", 0),
+              0u)
+        << w.calc->divergenzGruende.front();
+}
+
+// A push at the head toward the excavation, 2.5 m above the anchor, turns the span below
+// the anchor into the soil at every depth: the foot force by hand (moments about the foot)
+// is negative from the excavation level down to the bottom of the soil (31 m), so the passive
+// side would have to pull. The search goes down to the bottom of the soil and says so.
+TEST(Ankerwand, APushThatTurnsTheFootIntoTheSoilAtEveryDepthSaysSo) {
+    constexpr double kAnkerTief = 2.5;
+    constexpr double kSchub = 40.0; // kN/m
+    for (double t = W::kHe + 0.01; t <= W::kUnten + 1.0; t += 0.01) {
+        ASSERT_LT((HandWand{t, kAnkerTief, W::kGammaG, 0.0, kEtaGep, W::kGammaG * kSchub}.C()), 0.0)
+            << t;
+    }
+    WandFixture w;
+    w.Anker(kAnkerTief, 0);
+    w.Kopflast(1, 0, kSchub, 0.0);
+    EXPECT_EQ(w.calc->CalcWand(), 2);
+    const C1ZirfCalc& c = *w.calc;
+    EXPECT_EQ(c.divergenz.art, C1ZirfCalc::Divergenzart::erdwiderstandZieht);
+    EXPECT_LE(c.divergenz.t, c.yModellUnten);
+    EXPECT_GT(c.divergenz.t, c.yModellUnten - einbindung::kErsterSchritt);
+    ASSERT_EQ(c.divergenzGruende.size(), 1u);
+    EXPECT_EQ(c.divergenzGruende.front(),
+              "Lastzustand LK 1: der Erdwiderstand müsste ziehen (die Einwirkungen drücken die "
+              "Wand unter der Aushubsohle in jeder Tiefe bis t = 31.00 m zum Erdreich hin)");
 }
 
 } // namespace

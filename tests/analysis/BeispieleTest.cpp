@@ -274,6 +274,38 @@ TEST(Beispiele, WallThatNoDepthHoldsDivergesQuickly) {
     C1ZirfCalc& c = *b.calc;
     EXPECT_EQ(c.CalcWand(), 2);
     EXPECT_LE(c.t, b.f.in.wand_hw + einbindung::kMaxTiefeUnterAushub + 1.0);
+    // The passive side falls short at every depth the search took, the soil ending above
+    // the last of them.
+    EXPECT_EQ(c.divergenz.art, C1ZirfCalc::Divergenzart::erdwiderstandReicht);
+    EXPECT_GT(c.divergenz.ausnutzung, 1.0);
+    EXPECT_GT(c.divergenz.t, c.yModellUnten);
+}
+
+// anker_frei with its anchor 1.5 m above the excavation: near the excavation level the
+// pressure above the anchor turns the span below it into the soil (the wall holds there
+// only if the passive side pulled); deeper the earth pressure below the anchor outweighs
+// the passive side, and deeper still the passive side holds again. The search passes the
+// shallow depths that hold and finds the free foot where the foot force turns from
+// pushing the wall out to zero, with every load state standing.
+TEST(Beispiele, AnAnchorJustAboveTheExcavationFindsItsFootBelowTheShallowDepthsThatHold) {
+    const auto anker = [](C1ZirfInput& in) { in.tiefe_anker = 4.5; };
+    Beispiel b("examples/anker_frei.xml", anker);
+    C1ZirfCalc& c = *b.calc;
+    ASSERT_EQ(c.CalcWand(), 1);
+    const double He = b.f.in.wand_hw;
+    EXPECT_GT(c.t, He + 2.0);
+    EXPECT_GT(c.AK, 0.0);
+    for (std::size_t z = 0; z < c.zustaende.size(); ++z) {
+        EXPECT_TRUE(c.ZustandGueltig(z)) << z;
+    }
+    // The free foot lies at the balance: a centimetre higher a state fails, at the depth
+    // found every one holds; just below the excavation level every one holds too.
+    Beispiel p("examples/anker_frei.xml", anker);
+    ASSERT_EQ(p.calc->CalcWand(), 1);
+    std::size_t m = 0;
+    EXPECT_FALSE(p.calc->PruefeZustaende(p.calc->AlleZustaende(), c.t - 0.01, m).sicher);
+    EXPECT_TRUE(p.calc->PruefeZustaende(p.calc->AlleZustaende(), c.t, m).sicher);
+    EXPECT_TRUE(p.calc->PruefeZustaende(p.calc->AlleZustaende(), He + 1.0, m).sicher);
 }
 
 } // namespace

@@ -100,7 +100,7 @@ TEST(GegebeneTiefe, TheFixityADepthProvidesByHand) {
         EXPECT_NEAR(c.einspannung, c.einspannungAusTiefe, 1e-12);
         EXPECT_NEAR(c.t, hand.t, kTolT);
         EXPECT_LE(c.t + c.deltaTZuschlag, f.gegeben + 1e-6);
-        EXPECT_NEAR(c.tGes, f.gegeben, 1e-4); // rounded up to the step of 0.1 mm
+        EXPECT_EQ(c.tGes, f.gegeben); // the depth given, not rounded
         EXPECT_NEAR(c.AK, hand.anker, 5e-3 * hand.anker);
         EXPECT_FALSE(c.gegebeneTiefe);
         // The design of the input's free foot is what the wall needs.
@@ -173,6 +173,55 @@ TEST(GegebeneTiefe, ALongerWallIsNeverWorse) {
             ak = c.AK;
             m = GroesstesMoment(c);
             ausnutzung = c.Ausnutzung;
+        }
+    }
+}
+
+// Only a design rounds its depth up to the step: a checked wall is the depth given, longer
+// or shorter than it needs, and a depth sought from a given one (berart 2) is not rounded.
+// The anchored wall's beam, which the diagrams draw, spans that depth.
+TEST(GegebeneTiefe, OnlyADesignRoundsItsDepth) {
+    const Entwurf frei = EntwurfVon(0.0);
+    const struct {
+        const char* name;
+        bool anker;
+        int einspannung;
+        double gegeben, rundung;
+    } faelle[] = {
+        {"frei, kürzer", true, 0, frei.t - 0.27, 0.1},
+        {"frei, länger", true, 0, frei.t + 0.33, 0.1},
+        {"50 %", true, 50, 12.345, 0.05},
+        {"voll", true, 100, 14.07, 0.5},
+        {"Kragwand, länger", false, 0, 12.55, 0.1},
+        {"Kragwand, kürzer", false, 0, 5.03, 0.25},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const int berart : {0, 1, 2}) {
+            SCOPED_TRACE(berart);
+            WandFixture w;
+            if (f.anker) {
+                w.Anker(kAnker, f.einspannung);
+            }
+            w.in.berart = berart;
+            w.in.einbindetiefe = f.gegeben;
+            w.in.rundung = f.rundung;
+            ASSERT_EQ(w.calc->CalcWand(), 1);
+            const C1ZirfCalc& c = *w.calc;
+            const double gesucht = c.t + c.deltaTZuschlag;
+            if (berart == 0) {
+                const double schritte = c.tGes / f.rundung;
+                EXPECT_NEAR(schritte, std::round(schritte), 1e-9);
+                EXPECT_GE(c.tGes, gesucht);
+                EXPECT_LT(c.tGes, gesucht + f.rundung);
+            } else if (berart == 1) {
+                EXPECT_EQ(c.tGes, f.gegeben);
+            } else {
+                EXPECT_EQ(c.tGes, gesucht);
+            }
+            if (f.anker) {
+                EXPECT_NEAR(c.pTraeger->GetTL(), c.tGes, 1e-12);
+            }
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -168,11 +170,12 @@ TEST(Kragwand, GoverningCombination) {
         std::vector<std::string> regeln;
         int massgebend;
     };
-    // Design mode: the deepest foot governs, a later one of equal depth takes over. Check
-    // mode: the largest utilisation governs, an equal one keeps the earlier combination.
+    // Design mode: the deepest foot governs. Check mode: the largest utilisation governs.
+    // Two equal rules give one load state, named after the first combination that gives
+    // it: that one is the governing combination in either mode.
     const Fall faelle[] = {
         {"tiefer gewinnt", 0, {"1.35*(1)", "1.5*(1)", "1.2*(1)"}, 1},
-        {"gleich tief: spätere", 0, {"1.35*(1)", "1.35*(1)"}, 1},
+        {"gleich tief: der Name des Zustands", 0, {"1.35*(1)", "1.35*(1)"}, 0},
         {"Ausnutzung", 1, {"1.2*(1)", "1.5*(1)", "1.35*(1)"}, 1},
         {"gleiche Ausnutzung: frühere", 1, {"1.35*(1)", "1.35*(1)"}, 0},
     };
@@ -210,6 +213,28 @@ TEST(Kragwand, NoResistingSoilDivergesWithinTheStepCap) {
     }
     EXPECT_EQ(w.calc->CalcWand(), 2);
     EXPECT_LE(w.calc->t, WandFixture::kHe + einbindung::kMaxTiefeUnterAushub + 1.0);
+    // Without passive resistance the utilisation is no number: the message names the
+    // depth reached, no utilisation, and that the soil (31 m) ended above it.
+    EXPECT_EQ(w.calc->divergenz.art, C1ZirfCalc::Divergenzart::erdwiderstandReicht);
+    ASSERT_EQ(w.calc->divergenzGruende.size(), 2u);
+    EXPECT_EQ(w.calc->divergenzGruende.front().find("Ausnutzung"), std::string::npos);
+    EXPECT_EQ(w.calc->divergenzGruende.back(),
+              "Der Boden endet bei 31.00 m, über der Tiefe, die die Wand bräuchte.");
+}
+
+// A search that takes more trial depths than it allows says so, with the depth it reached.
+TEST(Kragwand, ASearchWithoutEndSaysHowFarItCame) {
+    WandFixture w;
+    ASSERT_EQ(w.calc->CalcWand(), 1);
+    C1ZirfCalc& c = *w.calc;
+    c.divergenz.art = C1ZirfCalc::Divergenzart::zuVieleSchritte;
+    c.divergenz.zustand = 0;
+    c.divergenz.zustaende = 1;
+    c.divergenz.t = 12.5;
+    c.BeschreibeDivergenz();
+    EXPECT_EQ(c.divergenzGruende,
+              std::vector<std::string>{"Lastzustand LK 1: in 500 Schritten keine Einbindetiefe "
+                                       "gefunden (zuletzt t = 12.50 m)"});
 }
 
 TEST(Einbindung, RoundingAndGoverningRules) {

@@ -132,6 +132,7 @@ struct WandFixture {
         c.iSchichtAushub = 1;
         c.iSchichtUnten = 2;
         c.iErsteSchicht = 0;
+        c.yModellUnten = grenzen.back();
         c.xGelaende = 0.0;
         c.yGelaende = 0.0;
         c.tgh = c.tgv = 50.0; // below the model: no excess water pressure

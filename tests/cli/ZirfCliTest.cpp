@@ -219,7 +219,12 @@ TEST_F(ZirfCli, DivergedRunCompletesWithWarningStatus) {
     ScratchFolder::Write("wand.xml", SourceText("tests/analysis/data/divergiert.xml"));
     const ZirfCall r = RunZirf("-q wand.xml");
     EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_EQ(r.err, "Iteration divergiert:\n Berechnung abgebrochen\n");
+    // The one message of the run, which says in which state and what the wall lacks.
+    EXPECT_EQ(r.err.rfind("Iteration divergiert:\n Berechnung abgebrochen\n Lastzustand LK 1: der "
+                          "Erdwiderstand hält die Wand in keiner Tiefe bis t = ",
+                          0),
+              0u)
+        << r.err;
     EXPECT_TRUE(fs::exists("wand.result.xml"));
 }
 

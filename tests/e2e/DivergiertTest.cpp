@@ -1,19 +1,157 @@
 // A run whose depth iteration diverges computes no depth: tests/e2e/data/
 // kragwand_divergiert.xml (kragwand.xml dug 500 m deep) ends with status 3, and neither
 // the report nor the result gives a depth, a governing combination or a state; the page
-// says why where the depth would stand.
+// says why where the depth would stand. Then each reason a run can diverge for, said in
+// its message and on the system page alike: the load state and what the wall lacks there.
 
 #include "Bericht.h"
+#include "Berichtsarten.h"
 #include "ErgebnisXml.h"
 #include "ZirfLauf.h"
 
+#include "../platform/RtfStructureCheck.h"
 #include "../support/Examples.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
+
+constexpr const char* kDivergiert = "Iteration divergiert:\n Berechnung abgebrochen";
+constexpr const char* kSeiteDivergiert =
+    "Iteration divergiert: keine Einbindetiefe ermittelt, keine Bemessungswerte berechnet";
+
+// The lines of the divergence message after its first two: why.
+std::vector<std::string> GruendeDerMeldung(const std::string& meldungen) {
+    std::vector<std::string> gruende;
+    const std::size_t anfang = meldungen.find(kDivergiert);
+    if (anfang == std::string::npos) {
+        return gruende;
+    }
+    std::istringstream zeilen(meldungen.substr(anfang + std::string(kDivergiert).size()));
+    std::string zeile;
+    std::getline(zeilen, zeile); // the rest of the second line
+    while (std::getline(zeilen, zeile) && zeile.rfind(" ", 0) == 0) {
+        gruende.push_back(zeile.substr(1));
+    }
+    return gruende;
+}
+
+// The paragraphs of the system page after the row that says the iteration diverged, up to
+// the next chapter's table or heading.
+std::vector<std::string> GruendeDerSeite(const std::string& bericht) {
+    std::vector<std::string> gruende;
+    const std::string text = rtfcheck::BodyText(bericht);
+    const std::size_t anfang = text.find(kSeiteDivergiert, text.find("System der Zirfwand"));
+    if (anfang == std::string::npos) {
+        return gruende;
+    }
+    std::istringstream zeilen(text.substr(anfang));
+    std::string zeile;
+    std::getline(zeilen, zeile);
+    while (std::getline(zeilen, zeile) && !zeile.empty() &&
+           (zeile.rfind("Lastzustand", 0) == 0 || zeile.rfind("Jeder", 0) == 0 ||
+            zeile.rfind("In keinem", 0) == 0 || zeile.rfind("Der Boden", 0) == 0)) {
+        gruende.push_back(zeile);
+    }
+    return gruende;
+}
+
+// anker_frei with its loads replaced and load case 3 variable in the first combination.
+std::string AnkerMitLastfall3(const std::string& gruppen) {
+    std::string dokument = berichtsarten::MitLasten(ExampleText("anker_frei.xml"), gruppen);
+    const auto ersetze = [&dokument](const std::string& alt, const std::string& neu) {
+        dokument.replace(dokument.find(alt), alt.size(), neu);
+    };
+    ersetze("<lastfall lf=\"2\" einw=\"2\"/>",
+            "<lastfall lf=\"2\" einw=\"2\"/>\n        <lastfall lf=\"3\" einw=\"2\"/>");
+    ersetze("lastfaelle=\"2\"/>", "lastfaelle=\"2,3\"/>");
+    ersetze("regel=\"1.35*(1)+1.5*(2)\"", "regel=\"1.35*(1)+1.5*(2+3)\"");
+    return dokument;
+}
+
+// A permanent pull at the head toward the soil, of the cantilever (kragwand) or of the
+// anchored wall (anker_frei, its anchor a strut with `strebe`).
+std::string MitKopfzug(const char* beispiel, const char* h) {
+    return berichtsarten::MitLasten(
+        ExampleText(beispiel),
+        std::string("      <gruppe art=\"1\" lf=\"1\" bez=\"Auflast\" v=\"10\"/>\n"
+                    "      <gruppe art=\"1\" lf=\"2\" bez=\"Verkehr\" v=\"20\"/>\n"
+                    "      <gruppe art=\"0\" lf=\"1\" stelle=\"0\" bez=\"Trossenzug\" v=\"0\" "
+                    "h=\"") +
+            h + "\" m=\"0\"/>");
+}
+
+struct Grund {
+    const char* name;
+    std::string dokument;
+    std::vector<std::string> muster; // each line of the reason, a regular expression
+};
+
+// Soil bottoms: kragwand's layers reach 12 m, anker_frei's 19 m; the model 10 m deeper.
+std::vector<Grund> Gruende() {
+    const std::string zahl = "-?[0-9]+\\.[0-9]{2}";
+    return {
+        {"kein Boden vor der Wand",
+         SourceText("tests/e2e/data/kragwand_divergiert.xml"),
+         {"Lastzustand LK 1: vor der Wand liegt kein Boden, der Erdwiderstand leistet \\(der "
+          "Boden endet bei 22\\.00 m, über der Aushubsohle bei 500\\.00 m\\)"}},
+        {"Erdwiderstand reicht nicht",
+         SourceText("tests/analysis/data/divergiert.xml"),
+         {"Lastzustand LK 1: der Erdwiderstand hält die Wand in keiner Tiefe bis t = " + zahl +
+              " m \\(kleinste Ausnutzung " + zahl + " bei t = " + zahl + " m\\)",
+          "Der Boden endet bei 22\\.00 m \\(10 m unter der letzten Bodenschicht\\), über der "
+          "Tiefe, die die Wand bräuchte\\."}},
+        // A relieving variable suction of the retained side (Lf 3) that alone cannot stand:
+        // the partly fixed foot's first pass seeks each state's free foot.
+        {"Sog, teilweise eingespannt",
+         berichtsarten::Geaendert(
+             AnkerMitLastfall3(
+                 "      <gruppe art=\"1\" lf=\"1\" bez=\"Baustelleneinrichtung\" v=\"10\"/>\n"
+                 "      <gruppe art=\"1\" lf=\"2\" bez=\"Verkehr\" v=\"20\"/>\n"
+                 "      <gruppe art=\"1\" lf=\"3\" bez=\"Sog\" v=\"-200\"/>"),
+             {{"steu.system", "2"}, {"geom.einspannung", "50"}}),
+         {"Lastzustand LK 1: der Erdwiderstand müsste ziehen \\(die Einwirkungen drücken die "
+          "Wand unter der Aushubsohle in jeder Tiefe bis t = 2[89]\\.[0-9]{2} m zum Erdreich "
+          "hin\\)"}},
+        {"Kragwand, Zug am Kopf",
+         MitKopfzug("kragwand.xml", "-200"),
+         {"Jeder Lastzustand, auch LK [12]: der Erdwiderstand müsste ziehen \\(die Einwirkungen "
+          "drücken die Wand unter der Aushubsohle in jeder Tiefe bis t = 2[12]\\.[0-9]{2} m zum "
+          "Erdreich hin\\)"}},
+        {"Anker drückt",
+         MitKopfzug("anker_frei.xml", "-400"),
+         {"In keinem Lastzustand kann die Wand stehen:",
+          "Lastzustand LK 1: der Anker müsste drücken \\(Ad = -" + zahl.substr(2) + " kN/m\\)",
+          "Lastzustand LK 2: der Anker müsste drücken \\(Ad = -" + zahl.substr(2) + " kN/m\\)"}},
+        {"Steife zieht",
+         berichtsarten::Geaendert(
+             MitKopfzug("anker_frei.xml", "-400"),
+             {{"geom.anker", "0"}, {"geom.ankerneigung", "0"}, {"geom.ankerlaenge", "0"}}),
+         {"In keinem Lastzustand kann die Wand stehen:",
+          "Lastzustand LK 1: die Steife müsste ziehen \\(Ad = -" + zahl.substr(2) + " kN/m\\)",
+          "Lastzustand LK 2: die Steife müsste ziehen \\(Ad = -" + zahl.substr(2) + " kN/m\\)"}},
+    };
+}
+
+// Each reason, in the message and on the system page alike.
+TEST(Divergiert, TheMessageAndThePageSayInWhichStateAndWhatTheWallLacks) {
+    for (const Grund& g : Gruende()) {
+        SCOPED_TRACE(g.name);
+        const ZirfLauf lauf = RunZirf(g.dokument);
+        ASSERT_EQ(lauf.status, 3) << lauf.meldungen;
+        const std::vector<std::string> meldung = GruendeDerMeldung(lauf.meldungen);
+        ASSERT_EQ(meldung.size(), g.muster.size()) << lauf.meldungen;
+        for (std::size_t i = 0; i < meldung.size(); ++i) {
+            EXPECT_TRUE(std::regex_match(meldung[i], std::regex(g.muster[i]))) << meldung[i];
+        }
+        EXPECT_EQ(GruendeDerSeite(lauf.bericht), meldung);
+    }
+}
 
 TEST(Divergiert, NoDepthNorDesignValueInReportOrResult) {
     const ZirfLauf lauf = RunZirf(SourceText("tests/e2e/data/kragwand_divergiert.xml"));

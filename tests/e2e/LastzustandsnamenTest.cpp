@@ -142,21 +142,42 @@ std::string ZustandNach(const std::string& text, const std::string& titel) {
                : text.substr(z + kennung.size(), text.find('\n', z) - z - kennung.size());
 }
 
-std::vector<Berichtsart> FaelleMitLastfaellen() {
-    std::string zwei = berichtsarten::MitLasten(
-        ExampleText("anker_frei.xml"),
-        "      <gruppe art=\"1\" lf=\"1\" bez=\"Baustelleneinrichtung\" v=\"10\"/>\n"
-        "      <gruppe art=\"0\" lf=\"2\" stelle=\"0\" bez=\"Trossenzug\" v=\"0\" h=\"-25\" "
-        "m=\"0\"/>\n"
-        "      <gruppe art=\"2\" lf=\"3\" bez=\"Streifenlast\" v=\"40\" h=\"0\" x=\"1.0\" "
-        "b=\"2.0\" y=\"0\"/>");
-    const auto ersetze = [&zwei](const std::string& alt, const std::string& neu) {
-        zwei.replace(zwei.find(alt), alt.size(), neu);
+// anker_frei with the loads `gruppen` in three load cases, the variable load cases 2 and 3
+// both of combination 1 (1.35*(1)+1.5*(2+3)).
+std::string DreiLastfaelle(const std::string& gruppen) {
+    std::string dokument = berichtsarten::MitLasten(ExampleText("anker_frei.xml"), gruppen);
+    const auto ersetze = [&dokument](const std::string& alt, const std::string& neu) {
+        dokument.replace(dokument.find(alt), alt.size(), neu);
     };
     ersetze("<lastfall lf=\"2\" einw=\"2\"/>",
             "<lastfall lf=\"2\" einw=\"2\"/>\n        <lastfall lf=\"3\" einw=\"2\"/>");
     ersetze("lastfaelle=\"2\"/>", "lastfaelle=\"2,3\"/>");
     ersetze("regel=\"1.35*(1)+1.5*(2)\"", "regel=\"1.35*(1)+1.5*(2+3)\"");
+    return dokument;
+}
+
+// Combination 1 with a push at the head (Lf 3) that relieves the foot, and combination 2
+// 1.35*(1)+1.5*(2): the depth's state is combination 1 without the push, which is
+// combination 2 whole.
+std::string EntlastungGleichLK2() {
+    std::string dokument = DreiLastfaelle(
+        "      <gruppe art=\"1\" lf=\"1\" bez=\"Baustelleneinrichtung\" v=\"10\"/>\n"
+        "      <gruppe art=\"1\" lf=\"2\" bez=\"Verkehr\" v=\"20\"/>\n"
+        "      <gruppe art=\"0\" lf=\"2\" stelle=\"0\" bez=\"Holm und Verkehr\" v=\"10\" h=\"5\" "
+        "m=\"0\"/>\n"
+        "      <gruppe art=\"0\" lf=\"3\" stelle=\"0\" bez=\"Schub\" v=\"0\" h=\"25\" m=\"0\"/>");
+    const std::string alt = "regel=\"1.35*(1)\"";
+    dokument.replace(dokument.find(alt), alt.size(), "regel=\"1.35*(1)+1.5*(2)\"");
+    return dokument;
+}
+
+std::vector<Berichtsart> FaelleMitLastfaellen() {
+    const std::string zwei = DreiLastfaelle(
+        "      <gruppe art=\"1\" lf=\"1\" bez=\"Baustelleneinrichtung\" v=\"10\"/>\n"
+        "      <gruppe art=\"0\" lf=\"2\" stelle=\"0\" bez=\"Trossenzug\" v=\"0\" h=\"-25\" "
+        "m=\"0\"/>\n"
+        "      <gruppe art=\"2\" lf=\"3\" bez=\"Streifenlast\" v=\"40\" h=\"0\" x=\"1.0\" "
+        "b=\"2.0\" y=\"0\"/>");
     // The same state from two combinations: the permanent loads alone come first as LK 1
     // of its own and again as the permanent part of LK 2.
     std::string zuerst = ExampleText("kragwand.xml");
@@ -166,6 +187,7 @@ std::vector<Berichtsart> FaelleMitLastfaellen() {
     const std::string frei = ExampleText("anker_frei.xml");
     return {
         {"zugkraft_und_streifenlast", zwei},
+        {"entlastung_gleich_lk2", EntlastungGleichLK2()},
         {"staendig_zuerst", zuerst},
         {"pruef_15_2",
          berichtsarten::Geaendert(frei, {{"steu.berart", "1"}, {"geom.einbindetiefe", "15.2"}})},
@@ -261,6 +283,19 @@ TEST(Lastzustandsnamen, EveryDesignValueOfTheResultNamesTheReportsState) {
         const std::string tiefe = zeile("maßgebender Lastzustand (Einbindetiefe)");
         // No depth (a diverged run): no row and no attribute.
         EXPECT_EQ(xml.Text({"geometrie"}, "lastzustand").value_or(""), tiefe);
+        // The governing combination is the one whose name the depth's state carries.
+        const std::vector<std::string> lk =
+            BerichtsZeile(lauf.bericht, "maßgebende Lastkombination");
+        if (tiefe.empty()) {
+            EXPECT_TRUE(lk.empty());
+            EXPECT_FALSE(xml.Text({"geometrie"}, "massgebende_LK").has_value());
+        } else {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(tiefe, m, std::regex("^LK (\\d+)"))) << tiefe;
+            ASSERT_GE(lk.size(), 3u);
+            EXPECT_EQ(lk[2], m[1].str());
+            EXPECT_EQ(xml.Text({"geometrie"}, "massgebende_LK").value_or("-"), m[1].str());
+        }
         if (xml.Element({"nachweise"}) != nullptr) {
             EXPECT_EQ(xml.Text({"nachweise"}, "lastzustand").value_or("-"), tiefe);
         }
@@ -304,6 +339,30 @@ TEST(Lastzustandsnamen, EveryDesignValueOfTheResultNamesTheReportsState) {
             if (const auto z = xml.Text({pfad}, "lastzustand")) {
                 EXPECT_EQ(gelistet.count(*z), 1u) << pfad << ": " << *z;
             }
+        }
+    }
+}
+
+// Combination 1 without its relieving load case is combination 2 whole: the state the depth
+// is designed for is "LK 2", and so is the governing combination, on the page and in the
+// result; one story, not two names to reconcile.
+TEST(Lastzustandsnamen, TheGoverningCombinationIsTheOneTheStateIsNamedAfter) {
+    const ZirfLauf lauf = RunZirf(EntlastungGleichLK2());
+    ASSERT_TRUE(FertigBisAufFaktorHinweise(lauf)) << lauf.status << " " << lauf.meldungen;
+    const std::vector<std::string> zustand =
+        BerichtsZeile(lauf.bericht, "maßgebender Lastzustand (Einbindetiefe)");
+    ASSERT_EQ(zustand.size(), 2u);
+    EXPECT_EQ(zustand[1], "LK 2");
+    const std::vector<std::string> lk = BerichtsZeile(lauf.bericht, "maßgebende Lastkombination");
+    ASSERT_GE(lk.size(), 3u);
+    EXPECT_EQ(lk[1] + " " + lk[2], "LK 2");
+    const ErgebnisXml xml(lauf.ergebnis);
+    EXPECT_EQ(xml.Text({"geometrie"}, "massgebende_LK"), "2");
+    EXPECT_EQ(xml.Text({"geometrie"}, "lastzustand"), "LK 2");
+    // The state is also combination 1 without the push, which the list says.
+    for (const Listenzeile& z : Liste(rtfcheck::BodyText(lauf.bericht))) {
+        if (z.name == "LK 2") {
+            EXPECT_EQ(z.gleich, "LK 1 ohne Lf 3");
         }
     }
 }

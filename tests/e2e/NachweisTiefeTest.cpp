@@ -3,8 +3,10 @@
 // as computed and a verdict for every checked wall. The inputs are anker_frei checked
 // longer than its free foot needs (tests/e2e/data/anker_frei_nachweis.xml, also at 16.7 m),
 // with a 50 % fixed foot shorter and longer than it needs, with a fixed foot longer than
-// it needs, and anker_frei (12.5 m) and kragwand shorter than they need.
+// it needs, and anker_frei (12.5 m) and kragwand shorter than they need. Then the given
+// depth in every place, unrounded.
 #include "../platform/RtfStructureCheck.h"
+#include "../support/BildPruefung.h"
 #include "../support/Examples.h"
 #include "Bericht.h"
 #include "Dokument.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -196,6 +199,61 @@ TEST(NachweisTiefe, EveryDepthHasOneMeaningAndTheSystemTextIsTheWallComputed) {
             EXPECT_TRUE(BerichtsZeile(lauf.bericht, "Einspannmoment").empty());
         }
     });
+}
+
+// A checked wall is the depth given, to the centimetre printed and to the last digit
+// written, wherever the report or the result gives its depth: the system page, the result
+// and the level of the foot in the sketch; the rounding step of a design does not enter.
+// Given depths off the steps, longer and shorter than the walls need, every support case.
+TEST(NachweisTiefe, TheGivenDepthStandsAsGivenInEveryPlace) {
+    const struct {
+        const char* name;
+        const char* datei;
+        const char* tiefe;
+        const char* rundung;  // cm
+        const char* gerundet; // the depth's level rounded up to the step, which must not stand
+    } faelle[] = {
+        {"frei, kürzer", "anker_frei_nachweis.xml", "12.55", "10", "-12.60"},
+        {"frei, länger", "anker_frei_nachweis.xml", "15.23", "10", "-15.30"},
+        {"50 %", "anker_frei_teileinspannung_nachweis.xml", "14.13", "5", "-14.15"},
+        {"voll", "anker_frei_eingespannt_nachweis.xml", "19.07", "50", "-19.50"},
+        {"Kragwand", "kragwand_kurz_nachweis.xml", "8.47", "10", "-8.50"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string dokument = SourceText(std::string("tests/e2e/data/") + f.datei);
+        dokument = MitAttribut(dokument, "geom", "einbindetiefe", f.tiefe);
+        dokument = MitAttribut(dokument, "geom", "rundung", f.rundung);
+        const ZirfLauf lauf = RunZirf(dokument);
+        ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+        const std::vector<std::string> zeile =
+            BerichtsZeile(lauf.bericht, "vorhandene Einbindetiefe");
+        ASSERT_GE(zeile.size(), 3u);
+        EXPECT_EQ(zeile[2], f.tiefe);
+        const ErgebnisXml xml(lauf.ergebnis);
+        EXPECT_EQ(xml.Wert({"geometrie"}, "t_ges"), std::stod(f.tiefe));
+        // A wall computed at its depth (t_cal + Δt) is the depth given.
+        if (BerichtsZeile(lauf.bericht, "erforderliche Einbindetiefe").size() >= 3 &&
+            Wert(lauf, "erforderliche Einbindetiefe") > std::stod(f.tiefe)) {
+            const double deltaT =
+                ZahlInZelle(BerichtsZeile(lauf.bericht, "Rammtiefenzuschlag"), 2).value_or(0.0);
+            EXPECT_NEAR(Wert(lauf, "rechnerische Einbindetiefe") + deltaT, std::stod(f.tiefe),
+                        2 * kTiefe);
+        }
+        // The sketch is the report's first picture; its foot's level is the depth given.
+        const std::vector<bildpruefung::Bild> bilder = bildpruefung::Bilder(lauf.bericht);
+        ASSERT_FALSE(bilder.empty());
+        std::vector<std::string> texte;
+        const emf::Reader skizze(bilder.front().bytes);
+        for (const emf::Text& t : skizze.Texts()) {
+            std::string text = t.Utf8();
+            text.erase(0, text.find_first_not_of(' '));
+            texte.push_back(text);
+        }
+        const std::string fuss = std::string("-") + f.tiefe;
+        EXPECT_EQ(std::count(texte.begin(), texte.end(), fuss), 1) << fuss;
+        EXPECT_EQ(std::count(texte.begin(), texte.end(), std::string(f.gerundet)), 0) << f.gerundet;
+    }
 }
 
 } // namespace
