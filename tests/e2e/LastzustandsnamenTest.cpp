@@ -348,7 +348,7 @@ TEST(Lastzustandsnamen, EveryDesignValueOfTheResultNamesTheReportsState) {
 // result; one story, not two names to reconcile.
 TEST(Lastzustandsnamen, TheGoverningCombinationIsTheOneTheStateIsNamedAfter) {
     const ZirfLauf lauf = RunZirf(EntlastungGleichLK2());
-    ASSERT_TRUE(FertigBisAufFaktorHinweise(lauf)) << lauf.status << " " << lauf.meldungen;
+    ASSERT_TRUE(FertigBisAufHinweise(lauf)) << lauf.status << " " << lauf.meldungen;
     const std::vector<std::string> zustand =
         BerichtsZeile(lauf.bericht, "maßgebender Lastzustand (Einbindetiefe)");
     ASSERT_EQ(zustand.size(), 2u);
