@@ -55,29 +55,45 @@ double C1ZirfCalc::Wandgewicht(double h) const {
 }
 
 double C1ZirfCalc::PassivAnteilOberhalb(double y) const {
-    // The passive figures of every passive load case down to the foot layer, whose figure
-    // ends at the foot.
+    // The share of the passive side's vertical force that acts above y: the figures of the
+    // load cases the design sums take down to the foot layer, whose figure ends at the
+    // foot, each with its own layer's wall friction. An average friction would move the
+    // vertical force of a rough layer into a smooth one and the normal force inside the
+    // embedded part with it.
     const int Fp = iSchichtFussPassiv;
     const int nUnten = iLetzteSchicht - iSchichtUnten + 1;
-    double oben = 0.0;
-    double gesamt = 0.0;
-    const auto figur = [&](double y1, double y2, double e1, double e2) {
-        const double flaeche = (e1 + e2) / 2.0 * (y2 - y1);
-        gesamt += flaeche;
-        oben += flaeche * AnteilOberhalb(y1, y2, e1, e2, y);
+    double vertikalOben = 0.0;
+    double vertikal = 0.0;
+    double flaecheOben = 0.0;
+    double flaeche = 0.0;
+    const auto figur = [&](double y1, double y2, double e1, double e2, double tanP) {
+        const double f = (e1 + e2) / 2.0 * (y2 - y1);
+        const double fOben = f * AnteilOberhalb(y1, y2, e1, e2, y);
+        flaeche += f;
+        flaecheOben += fOben;
+        vertikal += f * tanP;
+        vertikalOben += fOben * tanP;
     };
     for (int lc = 0; lc <= pInput->nLfFlaecheVorn; ++lc) {
+        if (lc == kPassivLastfallOhneWirkung) {
+            continue;
+        }
         for (int i = iSchichtUnten; i < Fp; ++i) {
             const C1SchichtErgebnis& e = ErgPassiv[lc * nUnten + (i - iSchichtUnten)];
-            figur(Schicht[i].yo, Schicht[i].yu, e.epoh, e.epuh);
+            figur(Schicht[i].yo, Schicht[i].yu, e.epoh, e.epuh, Schicht[i].tanP);
         }
         const C1SchichtErgebnis& fuss = ErgSchicht[lc];
-        figur(Schicht[Fp].yo, t, fuss.epoh, fuss.epuh);
+        figur(Schicht[Fp].yo, t, fuss.epoh, fuss.epuh, Schicht[Fp].tanP);
     }
-    if (gesamt == 0.0) {
-        return y >= t ? 1.0 : 0.0;
+    // Layers whose friction turns the other way may leave a share beyond 1 above a depth;
+    // without any vertical force the share follows the horizontal figure.
+    if (vertikal != 0.0) {
+        return vertikalOben / vertikal;
     }
-    return std::clamp(oben / gesamt, 0.0, 1.0);
+    if (flaeche != 0.0) {
+        return std::clamp(flaecheOben / flaeche, 0.0, 1.0);
+    }
+    return y >= t ? 1.0 : 0.0;
 }
 
 double C1ZirfCalc::PassivVertikal() const {

@@ -295,4 +295,43 @@ TEST(WandDetails, NormalForceCountsOnlyWhatActsAboveThePoint) {
     }
 }
 
+// Inside the embedded part the passive side's vertical force above a point is that of the
+// layers above it, each with its own wall friction: a layer without friction adds nothing,
+// however much of the passive pressure it holds. By hand, with the fixture's passive
+// pressure gamma·Kp·(y - He) and tan(delta_p) 0 in the first layer below the excavation
+// (3 ... 5 m) and tan 20° in every layer below, the vertical force above y > 5 m is
+// gamma·Kp·tan20°·((y - He)² - 2²)/2, and nothing above 5 m; the state's force is its
+// total by the share of that above y.
+TEST(WandDetails, NormalForceTakesEachPassiveLayersOwnFriction) {
+    const double tan20 = std::tan(20.0 * M_PI / 180.0);
+    const auto oberhalb = [&](double y) {
+        const double z = std::max(y - W::kHe, 2.0);
+        return W::kGamma * W::kKp * tan20 * (z * z - 4.0) / 2.0;
+    };
+    for (const bool anker : {false, true}) {
+        SCOPED_TRACE(anker ? "Ankerwand" : "Kragwand");
+        WandFixture w;
+        if (anker) {
+            // A fixed foot, deep enough to reach the rough layers.
+            w.Anker(0.0, 100);
+        }
+        C1ZirfCalc& c = *w.calc;
+        for (int i = c.iSchichtUnten; i <= c.iLetzteSchicht; ++i) {
+            c.Schicht[i].tanP = i == c.iSchichtUnten ? 0.0 : tan20;
+            C1SchichtErgebnis& p = c.ErgPassiv[i - c.iSchichtUnten];
+            p.Ev = p.Eh * c.Schicht[i].tanP;
+        }
+        ASSERT_EQ(c.CalcWand(), 1);
+        ASSERT_GT(c.t, W::kHe + 2.1) << "the foot lies in the rough layers";
+        constexpr double kGesamt = -50.0;
+        C1ZirfCalc::Vertikalzustand v;
+        v.faktor.assign(static_cast<std::size_t>(zirf::kMaxLastfaelle), 0.0);
+        v.passiv = kGesamt;
+        const double gesamt = oberhalb(c.t);
+        for (const double y : {4.0, 5.0, (5.0 + c.t) / 2.0, c.t}) {
+            EXPECT_NEAR(c.NormalkraftBei(y, false, v), kGesamt * oberhalb(y) / gesamt, 1e-9) << y;
+        }
+    }
+}
+
 } // namespace
