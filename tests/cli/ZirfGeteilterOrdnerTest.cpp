@@ -267,11 +267,16 @@ std::string RecordOfAKilledPair(const fs::path& folder) {
     const pid_t child = fork();
     if (child == 0) {
         setenv("ZIRF_TEST_KILL_BETWEEN_NAMES", "1", 1);
-        QEL_HeldOutputs held;
-        std::string error;
         const std::string result = (folder / "neu.result.xml").string();
+        std::vector<QEL_PairName> pair(2);
+        if (!QEL_OpenPairName(result, pair[0]) ||
+            !QEL_OpenPairName((folder / "thesis.rtf").string(), pair[1])) {
+            _exit(1);
+        }
+        QEL_HeldOutputs held(pair);
+        std::string error;
         if (QEL_WriteOutputFile(result, "<neu/>", error)) {
-            held.Place({result, (folder / "thesis.rtf").string()}, error);
+            held.Place(error);
         }
         _exit(1);
     }
