@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -17,11 +19,21 @@ struct Held {
     bool active = false;
     std::vector<QEL_PairName> pair;
     std::vector<QEL_TemporaryOutput> files;
+    std::vector<QEL_PlacedOutput> placed;
 };
 
 Held& TheHeld() {
     static Held held;
     return held;
+}
+
+// Notes the output whose name was just taken, as it stands now under its name.
+void NotePlaced(const QEL_TemporaryOutput& file) {
+    struct stat info {};
+    if (fstatat(file.Folder().Fd(), file.FileName().c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        TheHeld().placed.push_back(
+            {file.Folder().CurrentPath() + "/" + file.FileName(), info.st_dev, info.st_ino});
+    }
 }
 
 bool IsTarget(const QEL_TemporaryOutput& file, const QEL_PairName& name) {
@@ -119,7 +131,18 @@ bool QEL_HeldOutputs::Place(std::string& error) {
         unlinkat(name->folder.Fd(), name->name.c_str(), 0);
     }
     QEL_RemovePendingRecord(locks, steps);
+    for (const QEL_TemporaryOutput& file : files) {
+        NotePlaced(file);
+    }
     return true;
+}
+
+const std::vector<QEL_PlacedOutput>& QEL_PlacedOutputs() {
+    return TheHeld().placed;
+}
+
+void QEL_ForgetPlacedOutputs() {
+    TheHeld().placed.clear();
 }
 
 bool QEL_HeldPairName(const std::string& fileName, QEL_OpenFolder& folder, std::string& name) {

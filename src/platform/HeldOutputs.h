@@ -3,6 +3,7 @@
 #include "platform/TemporaryOutput.h"
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // A name of a run's pair (its report or its result) as the run spells it when it writes
@@ -47,6 +48,19 @@ public:
     // file of the pair stands.
     bool Place(std::string& error);
 };
+
+// An output put in place: its full name where it landed (its folder as the system names
+// it once the names are taken) and which file it is.
+struct QEL_PlacedOutput {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+// The outputs that Place put in place since QEL_ForgetPlacedOutputs, in the order they
+// were written: a host names them where they landed.
+const std::vector<QEL_PlacedOutput>& QEL_PlacedOutputs();
+void QEL_ForgetPlacedOutputs();
 
 // While outputs are held: the folder and the name of the pair's name spelled as
 // fileName; false for a name that is none of the pair's.

@@ -94,6 +94,11 @@ std::string QEL_OpenFolder::PathOf(const std::string& name) const {
     return m_path.ends_with('/') ? m_path + name : m_path + "/" + name;
 }
 
+std::string QEL_OpenFolder::CurrentPath() const {
+    const std::string now = m_fd >= 0 ? PathOfDescriptor(m_fd) : std::string();
+    return now.empty() ? m_path : now;
+}
+
 void QEL_OpenFolder::Close() {
     if (m_fd >= 0) {
         close(std::exchange(m_fd, -1));

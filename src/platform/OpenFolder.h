@@ -40,6 +40,9 @@ public:
     const std::string& Path() const { return m_path; }
     // The full path of a name in the folder.
     std::string PathOf(const std::string& name) const;
+    // The folder's full path as the system names it now (another process may have moved
+    // it since it was opened); Path() where the system does not tell.
+    std::string CurrentPath() const;
 
 private:
     void Close();

@@ -162,4 +162,21 @@ TEST_F(ZirfVerweisWechsel, AnOutputFolderSwappedForALinkMidRunKeepsThePairInItsF
     EXPECT_EQ(HiddenNames(aside), std::vector<std::string>());
 }
 
+// The call names its files where they landed: the report in A, which the link no longer
+// leads to, under A's name; the result under the name the call was given.
+TEST_F(ZirfVerweisWechsel, TheFilesWrittenAreNamedWhereTheyLanded) {
+    const fs::path link = m_aus / "lnk";
+    fs::create_directory_symlink(m_a, link);
+    const fs::path settings = m_folder.path() / "bericht.settings";
+    ScratchFolder::Write(settings, "File/dpf=" + (link / "w").string() + "\n");
+    PlantEarlierPairInB();
+    const int status =
+        RunChangingAt({"-o", m_aus.string(), "--settings", settings.string(), m_input.string()},
+                      "OUTPUTS_WRITTEN", [&] { Repoint(link, m_b); });
+    EXPECT_EQ(status, 0) << Err();
+    const std::string wrote = "zirf: wrote " + (fs::canonical(m_a) / "w.rtf").string() + " and " +
+                              (m_aus / "w.result.xml").string() + "\n";
+    EXPECT_TRUE(Contains(Err(), wrote)) << Err();
+}
+
 } // namespace
