@@ -280,6 +280,49 @@ TEST_F(ZirfEigenerOrdner, AFifoUnderTheRecordsNameIsNeverWaitedOn) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(fifo))) << "the pair's record did not go";
 }
 
+// Other entries of the user's own under the user's record name: a link is no record,
+// neither followed nor in the way (the pair's record takes its name and goes, what it
+// leads to stays); a folder, which no record replaces, refuses the call before the run,
+// naming it, and stays.
+TEST_F(ZirfEigenerOrdner, TheUsersOwnEntriesUnderTheRecordsName) {
+    const fs::path ziel = m_folder.path() / "ziel";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        int status;
+    } cases[] = {
+        {"link", [&](const fs::path& p) { fs::create_symlink(ziel, p); }, 0},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, 2},
+    };
+    const fs::path input = Input("w", "neu");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder::Write(ziel, "Ziel");
+        const fs::path out = m_folder.path() / (std::string("eigen_") + c.name);
+        fs::create_directories(out);
+        const fs::path entry = out / SatzName(geteuid());
+        c.plant(entry);
+        const ZirfCall call = RunZirf("-q -o " + out.string() + " " + input.string(),
+                                      "QELUSER= TMPDIR=" + m_tmp.string());
+        EXPECT_EQ(call.status, c.status) << call.err;
+        EXPECT_EQ(ScratchFolder::Read(ziel), "Ziel");
+        const Paar paar = PaarIn(out, "w", {"neu"});
+        if (c.status == 0) {
+            EXPECT_EQ(paar.bericht, "neu");
+            EXPECT_EQ(paar.ergebnis, "neu");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(entry)));
+        } else {
+            EXPECT_EQ(paar.bericht, "");
+            EXPECT_EQ(paar.ergebnis, "");
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status(entry)));
+            EXPECT_TRUE(Contains(call.err, "cannot write " + (out / "w.result.xml").string() +
+                                               ": " + fs::canonical(entry).string() +
+                                               " is a folder, where the run keeps its record"))
+                << call.err;
+        }
+    }
+}
+
 // The record this user's run leaves in the folder when it is killed between the names
 // of a pair whose result is new and whose report `thesis.rtf` goes: written by the
 // program's own code, in a child killed at the stop point of the test build. "" when
