@@ -15,13 +15,13 @@ namespace {
 // Putting the report and the result in place locks their folder, which must be opened
 // for it: a folder that can be written but not read (mode 0333) would leave the pair
 // open to another call's.
-std::string LockProblem(const std::string& fileName, const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::string LockProblem(const std::string& fileName, const QEL_OpenFolder& folder) {
+    const int fd = openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         close(fd);
         return {};
     }
-    return "cannot write " + fileName + ": the folder " + folder +
+    return "cannot write " + fileName + ": the folder " + folder.Path() +
            " cannot be read, so its report and result cannot be locked while they are put in "
            "place (" +
            QEL_SystemReason(errno) + "); make it readable or choose another folder";
@@ -30,12 +30,8 @@ std::string LockProblem(const std::string& fileName, const std::string& folder) 
 // Putting the report and the result in place writes a record of the steps into their
 // folder under a name of this user's; another's entry under that name that a new record
 // cannot replace would stop the run only after its calculation.
-std::string RecordProblem(const std::string& fileName, const std::string& folder) {
-    QEL_OpenFolder open;
-    if (!open.Open(folder)) {
-        return {};
-    }
-    const QEL_PendingRecordBlocker blocker = QEL_FindPendingRecordBlocker(open);
+std::string RecordProblem(const std::string& fileName, const QEL_OpenFolder& folder) {
+    const QEL_PendingRecordBlocker blocker = QEL_FindPendingRecordBlocker(folder);
     if (blocker.entry.empty()) {
         return {};
     }
@@ -53,13 +49,14 @@ std::string RecordProblem(const std::string& fileName, const std::string& folder
 
 } // namespace
 
-std::string OutputFileProblem(const std::string& fileName) {
-    const QEL_OutputCheck check = QEL_CheckOutputFile(fileName);
+std::string OutputFileProblem(const std::string& fileName, const QEL_PairName& pair) {
+    // As the run will write it: in the folder opened for the pair.
+    const QEL_OutputCheck check = QEL_CheckOutputFile(pair.spelled);
     const std::string cannot = "cannot write " + fileName + ": ";
     switch (check.problem) {
     case QEL_OutputProblem::None: {
-        const std::string problem = LockProblem(fileName, check.folder);
-        return problem.empty() ? RecordProblem(fileName, check.folder) : problem;
+        const std::string problem = LockProblem(fileName, pair.folder);
+        return problem.empty() ? RecordProblem(fileName, pair.folder) : problem;
     }
     case QEL_OutputProblem::FolderMissing:
         return cannot + "the folder " + check.folder + " does not exist";

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/HeldOutputs.h"
+
 #include <string>
 
-// Why the host cannot write an output file of a run (the result document, the
-// report), in the host's words; "" when it can.
-std::string OutputFileProblem(const std::string& fileName);
+// Why the host cannot write an output file of a run (the result document, the report),
+// named `fileName` in the host's words, in the folder of its pair name, opened already;
+// "" when it can.
+std::string OutputFileProblem(const std::string& fileName, const QEL_PairName& pair);

@@ -4,6 +4,7 @@
 #include "cli/HostSettings.h"
 #include "host/Optionszeile.h"
 #include "platform/FailedChecks.h"
+#include "platform/HeldOutputs.h"
 #include "platform/Kernel.h"
 
 #include <array>
@@ -73,31 +74,11 @@ struct Datei {
     }
 };
 
-// A file as it stands under its name: which file it is (a run writes its outputs under a
-// temporary name and renames them into place) and when it was last written.
-struct Stand {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    timespec modified{};
-
-    explicit Stand(const fs::path& path) {
-        struct stat st {};
-        if (lstat(path.c_str(), &st) == 0) {
-            exists = true;
-            device = st.st_dev;
-            inode = st.st_ino;
-            modified = st.st_mtim;
-        }
-    }
-
-    // A run wrote the file when another one, or a newer one, stands there now.
-    bool WrittenSince(const Stand& before) const {
-        return exists && (!before.exists || device != before.device || inode != before.inode ||
-                          modified.tv_sec != before.modified.tv_sec ||
-                          modified.tv_nsec != before.modified.tv_nsec);
-    }
-};
+// Whether the name (a link not followed) stands for the output placed.
+bool Names(const fs::path& name, const QEL_PlacedOutput& placed) {
+    struct stat st {};
+    return lstat(name.c_str(), &st) == 0 && st.st_dev == placed.device && st.st_ino == placed.inode;
+}
 
 // One input with the files its run writes. Each file is looked up once: a call of many
 // inputs compares every run's files with every input.
@@ -222,13 +203,21 @@ bool CallSettings(const ZirfOptions& options, HostSettings& settings, std::strin
     return options.settingsFile.empty() || ReadSettingsFile(options.settingsFile, settings, error);
 }
 
-// Of the files a run writes, those it has written since `before`: "wrote A and B", or
-// "wrote no file".
-std::string WrittenFiles(const Lauf& run, const std::array<Stand, 2>& before) {
+// The files the run put in place: "wrote A and B" (the report first), or "wrote no
+// file". Each is named as the call spelled it where that name stands for it still, else
+// where it landed (a link on the way re-pointed meanwhile).
+std::string WrittenFiles(const Lauf& run, const std::vector<QEL_PlacedOutput>& placed) {
     std::vector<std::string> written;
-    for (std::size_t i = 0; i < run.outputs.size(); ++i) {
-        if (Stand(run.outputs[i]).WrittenSince(before[i])) {
-            written.push_back(run.outputs[i].string());
+    for (const bool report : {true, false}) {
+        for (const QEL_PlacedOutput& output : placed) {
+            if (output.path.ends_with(kReportSuffix) != report) {
+                continue;
+            }
+            std::string name = output.path;
+            for (const fs::path& spelled : run.outputs) {
+                name = Names(spelled, output) ? spelled.string() : name;
+            }
+            written.push_back(name);
         }
     }
     if (written.empty()) {
@@ -290,10 +279,7 @@ int RunZirfInputs(const ZirfOptions& options,
     const std::size_t n = options.inputs.size();
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& name = options.inputs[i];
-        std::optional<std::array<Stand, 2>> before;
-        if (!options.quiet) {
-            before = {Stand(runs.at(i).outputs[0]), Stand(runs.at(i).outputs[1])};
-        }
+        QEL_ForgetPlacedOutputs();
         QEL_ClearFailedChecks();
         const int status = runOne(name);
         EndProgressLine();
@@ -301,10 +287,10 @@ int RunZirfInputs(const ZirfOptions& options,
             (n > 1 ? "[" + std::to_string(i + 1) + "/" + std::to_string(n) + "] " : std::string()) +
             name;
         ShowFailedChecks(input, status);
-        if (before) {
+        if (!options.quiet) {
             std::fprintf(stderr, "zirf: %s\nzirf: %s: status %d, %s\n",
-                         WrittenFiles(runs.at(i), *before).c_str(), input.c_str(), status,
-                         Describe(status));
+                         WrittenFiles(runs.at(i), QEL_PlacedOutputs()).c_str(), input.c_str(),
+                         status, Describe(status));
         }
         worst = SevererZirfStatus(worst, status);
     }

@@ -14,12 +14,18 @@
 #include "platform/HeldOutputs.h"
 #include "platform/Kernel.h"
 #include "platform/MessageBox.h"
+#include "platform/OpenFolder.h"
 #include "platform/OutputFile.h"
 #include "platform/QEDOM.h"
 #include "platform/QELRTFXHost.h"
+#include "platform/SystemReason.h"
+#include "platform/TestStop.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -37,27 +43,36 @@ enum ExitStatus {
 
 constexpr const char* kResultSuffix = ".result.xml";
 constexpr const char* kResultElement = "result";
+// What ends a setting that the module does not read as part of it.
+constexpr const char* kBlanks = " \t\r\n\v\f";
 
 int Fail(int status, const std::string& reason) {
     std::fprintf(stderr, "zirf: %s\n", reason.c_str());
     return status;
 }
 
-// Changes the current folder for the lifetime of the object.
+// Makes the opened folder the current one for the lifetime of the object: the run's
+// relative names (its trace, its sketches, its temporary folder's fallback) are looked
+// up there, not under a path named again.
 class CurrentFolder {
 public:
-    explicit CurrentFolder(const fs::path& folder) : m_previous(fs::current_path()) {
-        fs::current_path(folder);
+    explicit CurrentFolder(const QEL_OpenFolder& folder) {
+        m_previous.Open(".");
+        if (fchdir(folder.Fd()) != 0) {
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot enter the output folder " + folder.Path());
+        }
     }
     ~CurrentFolder() {
-        std::error_code ignored;
-        fs::current_path(m_previous, ignored);
+        if (m_previous.IsOpen()) {
+            static_cast<void>(fchdir(m_previous.Fd()));
+        }
     }
     CurrentFolder(const CurrentFolder&) = delete;
     CurrentFolder& operator=(const CurrentFolder&) = delete;
 
 private:
-    fs::path m_previous;
+    QEL_OpenFolder m_previous;
 };
 
 // The document lives in the DOM library until the host is done with it.
@@ -73,34 +88,44 @@ private:
     QEDOM_HANDLE m_handle;
 };
 
-// The report of a run: the output prefix followed by ".rtf", relative to the output
-// folder where the run takes place; empty without a prefix.
-fs::path ReportFile(const fs::path& outputDir, const HostSettings& settings) {
+// The report of a run as the module names it: the output prefix, without the white
+// space that ends it, followed by ".rtf"; a relative name lies in the output folder,
+// where the run takes place. Empty without a prefix.
+std::string ReportName(const HostSettings& settings) {
     const auto prefix = settings.find("File/dpf");
-    if (prefix == settings.end() || prefix->second.empty()) {
-        return {};
-    }
-    const fs::path report = prefix->second + ".rtf";
-    return report.is_absolute() ? report : outputDir / report;
+    const std::string::size_type end =
+        prefix == settings.end() ? std::string::npos : prefix->second.find_last_not_of(kBlanks);
+    return end == std::string::npos ? std::string() : prefix->second.substr(0, end + 1) + ".rtf";
 }
 
 // The files a run writes over: the report and the saved result. The user's input must be
 // none of them.
-std::string OverwrittenInput(const fs::path& input, const fs::path& report,
-                             const fs::path& result) {
-    std::vector<fs::path> written = {result};
-    if (!report.empty()) {
-        written.push_back(report);
+std::string OverwrittenInput(const fs::path& input, const std::vector<QEL_PairName>& pair) {
+    struct stat in {};
+    if (stat(input.c_str(), &in) != 0) {
+        return std::string();
     }
-    for (const fs::path& file : written) {
-        std::error_code ec;
-        if (fs::equivalent(input, file, ec)) {
+    for (const QEL_PairName& output : pair) {
+        struct stat file {};
+        if (fstatat(output.folder.Fd(), output.name.c_str(), &file, 0) == 0 &&
+            file.st_dev == in.st_dev && file.st_ino == in.st_ino) {
             return "the run would overwrite its input file " + input.string() +
                    " with its report or results; rename the input or choose another output "
                    "folder (-o)";
         }
     }
     return std::string();
+}
+
+// Why the output folder cannot be opened, in the host's words.
+std::string OutputFolderProblem(const std::string& given, int error) {
+    if (error == ENOTDIR) {
+        return "output folder " + given + " is no folder";
+    }
+    if (error == ENOENT) {
+        return "output folder " + given + " does not exist";
+    }
+    return "output folder " + given + " cannot be opened (" + QEL_SystemReason(error) + ")";
 }
 
 // Saves the document of a run as its result file (held until the run's outputs go in
@@ -122,18 +147,13 @@ int SaveResult(QEDOM_HANDLE document, const fs::path& result) {
 // Puts the run's report and result in place together; the exit status of the input.
 // A report that could not be written, or a result that could not be saved, leaves the
 // files of an earlier run as they were.
-int PlaceOutputs(QEL_HeldOutputs& held, int status, const fs::path& report,
-                 const fs::path& result) {
+int PlaceOutputs(QEL_HeldOutputs& held, int status) {
     if (!QEL_LastOutputFailure().empty()) {
         // The run told which output and why.
         return kUsageOrInputError;
     }
-    std::vector<std::string> pair = {result.string()};
-    if (!report.empty()) {
-        pair.push_back(report.string());
-    }
     std::string error;
-    if (!held.Place(pair, error)) {
+    if (!held.Place(error)) {
         return Fail(kUsageOrInputError,
                     "cannot put the report and the result of the run in place: " + error);
     }
@@ -150,10 +170,15 @@ int RunHost(const ZirfOptions& options, const std::string& inputName) {
     }
     const fs::path outputDir =
         options.outputDir.empty() ? input.parent_path() : fs::path(QEL_FullPath(options.outputDir));
-    if (!outputDir.is_absolute() || !fs::is_directory(outputDir, ec)) {
-        return Fail(kUsageOrInputError,
-                    "output folder " + options.outputDir +
-                        (fs::exists(outputDir) ? " is no folder" : " does not exist"));
+    // The output folder is opened once, where the system finds it now: the run takes place
+    // in it and the result lands in it, whatever a link on the way leads to meanwhile.
+    QEL_OpenFolder outputFolder;
+    if (!outputDir.is_absolute() || !outputFolder.Open(outputDir.string())) {
+        const int failure = outputDir.is_absolute() ? errno : ENOENT;
+        return Fail(
+            kUsageOrInputError,
+            OutputFolderProblem(options.outputDir.empty() ? outputDir.string() : options.outputDir,
+                                failure));
     }
     const std::string name = input.stem().string();
 
@@ -163,21 +188,43 @@ int RunHost(const ZirfOptions& options, const std::string& inputName) {
         return Fail(kUsageOrInputError, error);
     }
 
+    // The report's folder, too, is opened once, where the module's name for it leads from
+    // the output folder now; the report is written, checked and put in place there.
     const fs::path result = outputDir / (name + kResultSuffix);
-    const fs::path report = ReportFile(outputDir, settings);
-    error = OverwrittenInput(input, report, result);
+    const std::string reportName = ReportName(settings);
+    const fs::path report = reportName.empty() ? fs::path() : outputDir / reportName;
+    std::vector<QEL_PairName> pair(1);
+    pair[0] = {result.string(), outputFolder, name + kResultSuffix};
+    if (!reportName.empty()) {
+        QEL_PairName reportPair;
+        if (!QEL_OpenPairName(reportName, reportPair, &outputFolder)) {
+            const int failure = errno;
+            return Fail(kUsageOrInputError,
+                        "cannot write " + report.string() + ": " +
+                            (failure == EISDIR ? "it is a folder"
+                                               : "the folder " + report.parent_path().string() +
+                                                     " does not exist"));
+        }
+        pair.push_back(std::move(reportPair));
+    }
+    error = OverwrittenInput(input, pair);
     if (!error.empty()) {
         return Fail(kUsageOrInputError, error);
     }
+    // The report and the result go in place together, when the run is over: another call
+    // that writes outputs of the same names meanwhile, or a stop, never leaves one of
+    // them beside the other's of another run.
+    QEL_HeldOutputs held(pair);
     // Both outputs must be writable before the calculation starts: a run that could not
     // save its result would leave a report without one.
     QEL_ForgetOutputFolders();
-    for (const fs::path& output : {result, report}) {
-        error = output.empty() ? std::string() : OutputFileProblem(output.string());
+    for (std::size_t i = 0; i < pair.size(); ++i) {
+        error = OutputFileProblem(i == 0 ? result.string() : report.string(), pair[i]);
         if (!error.empty()) {
             return Fail(kUsageOrInputError, error);
         }
     }
+    QEL_TestPause("OUTPUTS_CHECKED");
 
     const LoadedDocument document(QEDOM_LoadDocument(input.string(), error));
     if (document.get() == 0) {
@@ -196,16 +243,13 @@ int RunHost(const ZirfOptions& options, const std::string& inputName) {
     QEL_SetMessageSink(ShowMessageBox);
     QEL_ClearShownMessages();
 
-    // The report and the result go in place together, when the run is over: another call
-    // that writes outputs of the same names meanwhile, or a stop, never leaves one of
-    // them beside the other's of another run.
-    QEL_HeldOutputs held;
     {
-        const CurrentFolder inOutputFolder(outputDir);
+        const CurrentFolder inOutputFolder(outputFolder);
         ZIRF_Calc(document.get(), options.keepTemp ? 0 : 1);
     }
     const int status = SaveResult(document.get(), result);
-    return status == kUsageOrInputError ? status : PlaceOutputs(held, status, report, result);
+    QEL_TestPause("OUTPUTS_WRITTEN");
+    return status == kUsageOrInputError ? status : PlaceOutputs(held, status);
 }
 
 // A stop by SIGINT, SIGTERM or SIGHUP ends the program with 128 + the signal's number

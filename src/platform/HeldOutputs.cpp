@@ -9,13 +9,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 struct Held {
     bool active = false;
+    std::vector<QEL_PairName> pair;
     std::vector<QEL_TemporaryOutput> files;
+    std::vector<QEL_PlacedOutput> placed;
 };
 
 Held& TheHeld() {
@@ -23,46 +27,54 @@ Held& TheHeld() {
     return held;
 }
 
-// A name of the pair in its folder, opened as the system resolves the name.
-struct PairName {
-    QEL_OpenFolder folder;
-    std::string name;
-};
+// Notes the output whose name was just taken, as it stands now under its name.
+void NotePlaced(const QEL_TemporaryOutput& file) {
+    struct stat info {};
+    if (fstatat(file.Folder().Fd(), file.FileName().c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        TheHeld().placed.push_back(
+            {file.Folder().CurrentPath() + "/" + file.FileName(), info.st_dev, info.st_ino});
+    }
+}
 
-bool IsTarget(const QEL_TemporaryOutput& file, const PairName& name) {
+bool IsTarget(const QEL_TemporaryOutput& file, const QEL_PairName& name) {
     return file.Folder().Id() == name.folder.Id() && file.FileName() == name.name;
 }
 
 } // namespace
 
-QEL_HeldOutputs::QEL_HeldOutputs() {
+bool QEL_OpenPairName(const std::string& spelled, QEL_PairName& pair, const QEL_OpenFolder* base) {
+    pair.spelled = spelled;
+    pair.name = QEL_FileNameIn(spelled);
+    if (pair.name.empty()) {
+        errno = EISDIR;
+        return false;
+    }
+    return pair.folder.OpenFolderOf(spelled, base);
+}
+
+QEL_HeldOutputs::QEL_HeldOutputs(std::vector<QEL_PairName> pair) {
     TheHeld().files.clear();
+    TheHeld().pair = std::move(pair);
     TheHeld().active = true;
 }
 
 QEL_HeldOutputs::~QEL_HeldOutputs() {
     TheHeld().active = false;
     TheHeld().files.clear();
+    TheHeld().pair.clear();
 }
 
-bool QEL_HeldOutputs::Place(const std::vector<std::string>& pair, std::string& error) {
+bool QEL_HeldOutputs::Place(std::string& error) {
     std::vector<QEL_TemporaryOutput> files = std::move(TheHeld().files);
     TheHeld().files.clear();
     if (files.empty()) {
         return true;
     }
-    // Every name is known by the folder the system finds for it: the same folder as the
-    // outputs' when they land there, however the names are spelled.
-    std::vector<PairName> names;
+    // The pair's folders as they were opened before the run: the outputs landed there.
+    const std::vector<QEL_PairName>& names = TheHeld().pair;
     std::vector<QEL_OpenFolder> folders;
-    for (const std::string& name : pair) {
-        PairName named{QEL_OpenFolder(), QEL_FileNameIn(name)};
-        if (named.name.empty() || !named.folder.OpenFolderOf(name)) {
-            error = QEL_SystemReason(named.name.empty() ? EISDIR : errno);
-            return false;
-        }
-        folders.push_back(named.folder);
-        names.push_back(std::move(named));
+    for (const QEL_PairName& name : names) {
+        folders.push_back(name.folder);
     }
     for (const QEL_TemporaryOutput& file : files) {
         folders.push_back(file.Folder());
@@ -86,8 +98,8 @@ bool QEL_HeldOutputs::Place(const std::vector<std::string>& pair, std::string& e
             {file.Folder().Path(), file.Folder().Id(), file.HiddenName(), file.FileName()});
     }
     // The names that get no new file go.
-    std::vector<const PairName*> gone;
-    for (const PairName& name : names) {
+    std::vector<const QEL_PairName*> gone;
+    for (const QEL_PairName& name : names) {
         const bool renewed = std::any_of(files.begin(), files.end(),
                                          [&](const auto& file) { return IsTarget(file, name); });
         if (!renewed) {
@@ -107,7 +119,7 @@ bool QEL_HeldOutputs::Place(const std::vector<std::string>& pair, std::string& e
             for (std::size_t j = 0; j < i; ++j) {
                 unlinkat(files[j].Folder().Fd(), files[j].FileName().c_str(), 0);
             }
-            for (const PairName& name : names) {
+            for (const QEL_PairName& name : names) {
                 unlinkat(name.folder.Fd(), name.name.c_str(), 0);
             }
             QEL_RemovePendingRecord(locks, steps);
@@ -115,11 +127,34 @@ bool QEL_HeldOutputs::Place(const std::vector<std::string>& pair, std::string& e
         }
         QEL_TestStop("BETWEEN_NAMES");
     }
-    for (const PairName* name : gone) {
+    for (const QEL_PairName* name : gone) {
         unlinkat(name->folder.Fd(), name->name.c_str(), 0);
     }
     QEL_RemovePendingRecord(locks, steps);
+    for (const QEL_TemporaryOutput& file : files) {
+        NotePlaced(file);
+    }
     return true;
+}
+
+const std::vector<QEL_PlacedOutput>& QEL_PlacedOutputs() {
+    return TheHeld().placed;
+}
+
+void QEL_ForgetPlacedOutputs() {
+    TheHeld().placed.clear();
+}
+
+bool QEL_HeldPairName(const std::string& fileName, QEL_OpenFolder& folder, std::string& name) {
+    const Held& held = TheHeld();
+    for (const QEL_PairName& pair : held.pair) {
+        if (held.active && pair.spelled == fileName && pair.folder.IsOpen()) {
+            folder = pair.folder;
+            name = pair.name;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool QEL_HoldOutput(QEL_TemporaryOutput& file) {

@@ -53,9 +53,16 @@ QEL_OpenFolder& QEL_OpenFolder::operator=(QEL_OpenFolder&& other) noexcept {
     return *this;
 }
 
-bool QEL_OpenFolder::Open(const std::string& path) {
+bool QEL_OpenFolder::Open(const std::string& path, const QEL_OpenFolder* base) {
+    // The base first: it may be this folder itself.
+    const int at = base != nullptr ? base->Fd() : AT_FDCWD;
+    const int fd =
+        at == -1 ? -1
+                 : openat(at, path.empty() ? "." : path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int opened = errno;
+    const std::string basePath = base != nullptr ? base->Path() : std::string();
     Close();
-    const int fd = open(path.empty() ? "." : path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    errno = at == -1 ? EBADF : opened;
     struct stat info {};
     if (fd < 0 || fstat(fd, &info) != 0) {
         const int failure = errno;
@@ -69,21 +76,27 @@ bool QEL_OpenFolder::Open(const std::string& path) {
     m_id = {info.st_dev, info.st_ino};
     m_path = PathOfDescriptor(fd);
     if (m_path.empty()) {
-        m_path = QEL_FullPath(path);
+        m_path =
+            QEL_FullPath(path.starts_with('/') || basePath.empty() ? path : basePath + "/" + path);
     }
     return true;
 }
 
-bool QEL_OpenFolder::OpenFolderOf(const std::string& fileName) {
+bool QEL_OpenFolder::OpenFolderOf(const std::string& fileName, const QEL_OpenFolder* base) {
     const std::string::size_type slash = fileName.find_last_of('/');
     if (slash == std::string::npos) {
-        return Open(".");
+        return Open(".", base);
     }
-    return Open(slash == 0 ? std::string("/") : fileName.substr(0, slash));
+    return Open(slash == 0 ? std::string("/") : fileName.substr(0, slash), base);
 }
 
 std::string QEL_OpenFolder::PathOf(const std::string& name) const {
     return m_path.ends_with('/') ? m_path + name : m_path + "/" + name;
+}
+
+std::string QEL_OpenFolder::CurrentPath() const {
+    const std::string now = m_fd >= 0 ? PathOfDescriptor(m_fd) : std::string();
+    return now.empty() ? m_path : now;
 }
 
 void QEL_OpenFolder::Close() {

@@ -26,12 +26,12 @@ public:
     QEL_OpenFolder(QEL_OpenFolder&& other) noexcept;
     QEL_OpenFolder& operator=(QEL_OpenFolder&& other) noexcept;
 
-    // Opens the folder the path names (a relative one in the current folder); false with
-    // errno set when it cannot be opened or is no folder.
-    bool Open(const std::string& path);
-    // Opens the folder of a file's name: its path up to the last slash, the current
-    // folder without one. false with errno set.
-    bool OpenFolderOf(const std::string& fileName);
+    // Opens the folder the path names (a relative one in `base`, the current folder
+    // without one); false with errno set when it cannot be opened or is no folder.
+    bool Open(const std::string& path, const QEL_OpenFolder* base = nullptr);
+    // Opens the folder of a file's name: its path up to the last slash, `base` (the
+    // current folder) without one. false with errno set.
+    bool OpenFolderOf(const std::string& fileName, const QEL_OpenFolder* base = nullptr);
 
     bool IsOpen() const { return m_fd >= 0; }
     int Fd() const { return m_fd; }
@@ -40,6 +40,9 @@ public:
     const std::string& Path() const { return m_path; }
     // The full path of a name in the folder.
     std::string PathOf(const std::string& name) const;
+    // The folder's full path as the system names it now (another process may have moved
+    // it since it was opened); Path() where the system does not tell.
+    std::string CurrentPath() const;
 
 private:
     void Close();

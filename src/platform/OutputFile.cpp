@@ -1,12 +1,12 @@
 #include "platform/OutputFile.h"
 
 #include "platform/HeldOutputs.h"
-#include "platform/Kernel.h"
 #include "platform/SystemReason.h"
 #include "platform/TemporaryOutput.h"
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -30,25 +30,48 @@ bool Failed(const std::string& reason, std::string& error) {
     return false;
 }
 
-// The folders that took a new file since QEL_ForgetOutputFolders, by their full names
-// (a relative one is taken in the current folder).
-std::set<std::string>& TriedFolders() {
-    static std::set<std::string> folders;
+// The folders that took a new file since QEL_ForgetOutputFolders, by what they are.
+std::set<QEL_FolderId>& TriedFolders() {
+    static std::set<QEL_FolderId> folders;
     return folders;
+}
+
+// Where an output of the name goes: the folder a host opened for a name of its pair
+// (HeldOutputs.h), else the folder its path names now, opened. Every later step on the
+// file goes through that folder.
+struct Location {
+    QEL_OpenFolder folder; // not open when the path names no folder
+    std::string name;      // the file's name in it; "" when the name names a folder
+    std::string shown;     // the folder as a message names it
+};
+
+Location Locate(const std::string& fileName) {
+    Location at;
+    if (QEL_HeldPairName(fileName, at.folder, at.name)) {
+        at.shown = at.folder.Path();
+        return at;
+    }
+    at.shown = FolderOf(fileName);
+    at.name = QEL_FileNameIn(fileName);
+    at.folder.OpenFolderOf(fileName);
+    return at;
 }
 
 // The checks that need no file made: the folder is there, the name is no folder and no
 // read-only file.
-QEL_OutputCheck CheckNames(const std::string& fileName) {
+QEL_OutputCheck CheckNames(const Location& at) {
     QEL_OutputCheck check;
-    check.folder = FolderOf(fileName);
-    struct stat folder {};
-    if (stat(check.folder.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+    check.folder = at.shown;
+    if (!at.folder.IsOpen()) {
         check.problem = QEL_OutputProblem::FolderMissing;
         return check;
     }
     struct stat file {};
-    if (lstat(fileName.c_str(), &file) == 0) {
+    if (at.name.empty()) {
+        check.problem = QEL_OutputProblem::IsFolder;
+        return check;
+    }
+    if (fstatat(at.folder.Fd(), at.name.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(file.st_mode)) {
             check.problem = QEL_OutputProblem::IsFolder;
             return check;
@@ -72,18 +95,18 @@ QEL_OutputCheck FolderNotWritable(QEL_OutputCheck check, int error) {
 } // namespace
 
 QEL_OutputCheck QEL_CheckOutputFile(const std::string& fileName) {
-    QEL_OutputCheck check = CheckNames(fileName);
-    const std::string tried = QEL_FullPath(check.folder);
-    if (check.problem != QEL_OutputProblem::None || TriedFolders().count(tried) > 0) {
+    const Location at = Locate(fileName);
+    QEL_OutputCheck check = CheckNames(at);
+    if (check.problem != QEL_OutputProblem::None || TriedFolders().count(at.folder.Id()) > 0) {
         return check;
     }
     // The file goes in under a new name: the folder must take a new file. The trial's
     // file goes at once.
     QEL_TemporaryOutput trial;
-    if (!trial.Create(fileName)) {
+    if (!trial.Create(at.folder, at.name)) {
         return FolderNotWritable(check, errno);
     }
-    TriedFolders().insert(tried);
+    TriedFolders().insert(at.folder.Id());
     return check;
 }
 
@@ -116,14 +139,15 @@ bool QEL_WriteOutputFile(const std::string& fileName, std::string_view bytes, st
 bool QEL_StreamOutputFile(const std::string& fileName,
                           const std::function<void(const QEL_OutputSink&)>& produce,
                           std::string& error) {
-    const QEL_OutputCheck check = CheckNames(fileName);
+    const Location at = Locate(fileName);
+    const QEL_OutputCheck check = CheckNames(at);
     if (check.problem != QEL_OutputProblem::None) {
         return Failed(QEL_OutputProblemText(check), error);
     }
     // Written without a name where the file system allows, and named only when whole: a
     // stop meanwhile leaves nothing behind. A file that cannot be made whole goes.
     QEL_TemporaryOutput file;
-    if (!file.Create(fileName)) {
+    if (!file.Create(at.folder, at.name)) {
         return Failed(QEL_OutputProblemText(FolderNotWritable(check, errno)), error);
     }
     int writeErrno = 0;
@@ -143,8 +167,9 @@ bool QEL_StreamOutputFile(const std::string& fileName,
 }
 
 int QEL_CreateReplacingFile(const std::string& fileName) {
+    const Location at = Locate(fileName);
     QEL_TemporaryOutput file;
-    if (CheckNames(fileName).problem != QEL_OutputProblem::None || !file.Create(fileName)) {
+    if (CheckNames(at).problem != QEL_OutputProblem::None || !file.Create(at.folder, at.name)) {
         return -1;
     }
     return file.PlaceOpen();

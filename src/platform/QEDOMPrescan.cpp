@@ -13,7 +13,8 @@ bool IsBlank(char c) {
 
 // Reads start tags in one pass. Comments, processing instructions, CDATA sections,
 // declarations and end tags are passed over (comments and processing instructions
-// counted with the elements); attribute values may hold '>' and '<'.
+// counted with the elements, those of the DOCTYPE's internal subset too: each is a node
+// of the parsed document); attribute values may hold '>' and '<'.
 class Scanner {
 public:
     explicit Scanner(std::string_view text) : m_text(text) {}
@@ -23,7 +24,7 @@ public:
         std::size_t attributes = 0;
         std::size_t depth = 0;
         QEDOMPrescanFinding found;
-        while (SkipTo('<')) {
+        while (SkipToMarkup()) {
             const std::size_t tag = m_pos;
             ++m_pos;
             std::string name;
@@ -40,7 +41,12 @@ public:
                 // The XML declaration is no processing instruction.
                 node = tag != DeclarationAt();
                 Past("?>");
+            } else if (StartsWith("!DOCTYPE") && !m_inSubset) {
+                m_inSubset = PastDoctypeHead();
+                node = false;
             } else if (StartsWith("!")) {
+                // A markup declaration of the internal subset (ELEMENT, ATTLIST, ...):
+                // no node of the count.
                 PastDeclaration();
                 node = false;
             } else if (StartsWith("/")) {
@@ -108,20 +114,56 @@ private:
         m_pos = at == std::string_view::npos ? m_text.size() : at + end.size();
     }
 
-    // <!DOCTYPE ... [ ... ]> and its kin: quotes and the internal subset may hold '>'.
-    void PastDeclaration() {
-        int brackets = 0;
+    // The next '<' of markup. Within the DOCTYPE's internal subset, its ']' comes first
+    // when the subset ends: the scan goes on past the DOCTYPE's closing '>'.
+    bool SkipToMarkup() {
+        while (m_inSubset) {
+            const std::size_t at = m_text.find_first_of("<]", m_pos);
+            if (at == std::string_view::npos) {
+                m_pos = m_text.size();
+                return false;
+            }
+            m_pos = at;
+            if (m_text[at] == '<') {
+                return true;
+            }
+            m_inSubset = false;
+            Past(">");
+        }
+        return SkipTo('<');
+    }
+
+    // Past a quoted literal whose opening quote was just read.
+    void PastQuoted(char quote) {
+        if (SkipTo(quote)) {
+            ++m_pos;
+        }
+    }
+
+    // <!DOCTYPE name "external id"> or <!DOCTYPE name [: true when the internal subset
+    // opens, whose comments, processing instructions and declarations the scan then reads
+    // one by one (a comment may hold any quote, bracket or '>').
+    bool PastDoctypeHead() {
         while (!AtEnd()) {
             const char c = m_text[m_pos++];
             if (c == '"' || c == '\'') {
-                if (SkipTo(c)) {
-                    ++m_pos;
-                }
+                PastQuoted(c);
             } else if (c == '[') {
-                ++brackets;
-            } else if (c == ']') {
-                brackets = std::max(0, brackets - 1);
-            } else if (c == '>' && brackets == 0) {
+                return true;
+            } else if (c == '>') {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // <!ELEMENT ...>, <!ATTLIST ...> and their kin: a quoted literal may hold '>'.
+    void PastDeclaration() {
+        while (!AtEnd()) {
+            const char c = m_text[m_pos++];
+            if (c == '"' || c == '\'') {
+                PastQuoted(c);
+            } else if (c == '>') {
                 return;
             }
         }
@@ -178,6 +220,7 @@ private:
 
     std::string_view m_text;
     std::size_t m_pos = 0;
+    bool m_inSubset = false; // within the DOCTYPE's internal subset
 };
 
 } // namespace

@@ -14,7 +14,8 @@
 // more the parser slows down far beyond what the document's size explains.
 inline constexpr std::size_t QEDOM_MAX_ATTRIBUTES = 256;
 // Most elements a document may hold, comments and processing instructions counted with
-// them (each is a node of its own; the XML declaration is none, and CDATA sections are
+// them, those of a DOCTYPE's internal subset too (each is a node of its own; the XML
+// declaration is none, nor is a markup declaration of the subset, and CDATA sections are
 // text); a wall's input has a few dozen to a few hundred.
 inline constexpr std::size_t QEDOM_MAX_ELEMENTS = 20000;
 // Most attributes a document may hold in all; a wall's input has a few hundred to a few

@@ -20,6 +20,7 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +42,26 @@ constexpr gid_t kGruppe = 65532;
 const ZirfNutzer kOpfer{65534, 65534, {kGruppe}};
 constexpr uid_t kAnderer = 65533;
 
-class ZirfGeteilterOrdner : public ::testing::Test {
+// The test's folder with an input and a temporary folder for the calls.
+class ZirfEigenerOrdner : public ::testing::Test {
+protected:
+    fs::path Input(const std::string& name, const std::string& marker) {
+        const fs::path input = m_folder.path() / "ein" / (name + ".xml");
+        fs::create_directories(input.parent_path());
+        ScratchFolder::Write(input, DocumentWithFragments(marker));
+        return input;
+    }
+    std::string Err(const std::string& err) const {
+        return ScratchFolder::Read(m_folder.path() / err);
+    }
+
+    ScratchFolder m_folder{"geteilt"};
+    fs::path m_tmp = m_folder.path() / "tmp";
+    bool m_made = fs::create_directories(m_tmp);
+};
+
+// The same where the test acts as other users, which needs root.
+class ZirfGeteilterOrdner : public ZirfEigenerOrdner {
 protected:
     void SetUp() override {
         if (geteuid() != 0) {
@@ -52,12 +72,6 @@ protected:
     }
     // Whether the user of the calls may run the program and reach the test's folder.
     bool OpferErreichtAlles() const { return ZirfFuerNutzer(kOpfer, m_folder.path()); }
-    fs::path Input(const std::string& name, const std::string& marker) {
-        const fs::path input = m_folder.path() / "ein" / (name + ".xml");
-        fs::create_directories(input.parent_path());
-        ScratchFolder::Write(input, DocumentWithFragments(marker));
-        return input;
-    }
     // A folder of the given mode, root's, of the given group.
     fs::path Folder(const std::string& name, mode_t mode, gid_t group = 0) {
         const fs::path folder = m_folder.path() / name;
@@ -66,13 +80,6 @@ protected:
         EXPECT_EQ(chmod(folder.c_str(), mode), 0);
         return folder;
     }
-    std::string Err(const std::string& err) const {
-        return ScratchFolder::Read(m_folder.path() / err);
-    }
-
-    ScratchFolder m_folder{"geteilt"};
-    fs::path m_tmp = m_folder.path() / "tmp";
-    bool m_made = fs::create_directories(m_tmp);
 };
 
 // What another user may put under a name, given to that user.
@@ -229,18 +236,26 @@ bool SchlaeftImOeffnen(pid_t pid) {
     return schlaeft && call == SYS_openat;
 }
 
-// A FIFO under the user's own record name: the call never waits on it (the test would
-// open it for writing and let the call go on, and says so), and runs.
-TEST_F(ZirfGeteilterOrdner, AFifoUnderTheRecordsNameIsNeverWaitedOn) {
-    const fs::path out = Folder("fifo", 0755);
+// A FIFO of the user's own under the user's record name, in a folder of the user's own
+// (no other user needed): the call never waits on it (the test would open it for
+// writing and let the call go on, and says so) and follows nothing of it; it is no
+// record, and the record of the pair takes its name and goes when the pair stands. The
+// test looks at the call until it ends, for no longer than a generous share of its own
+// processor time: a call that hangs is ended and named.
+TEST_F(ZirfEigenerOrdner, AFifoUnderTheRecordsNameIsNeverWaitedOn) {
+    const fs::path out = m_folder.path() / "fifo";
+    fs::create_directories(out);
     const fs::path fifo = out / SatzName(geteuid());
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const pid_t pid = StartZirf({"-q", "-o", out.string(), Input("w", "neu").string()},
                                 {"TMPDIR=" + m_tmp.string()}, m_folder.path() / "fifo.err");
     ASSERT_GT(pid, 0);
-    constexpr useconds_t kBlick = 2000; // between two looks, no limit of time
+    constexpr useconds_t kBlick = 2000;          // between two looks, no limit of time
+    constexpr double kHoechstensSekunden = 60.0; // the test's own processor time
+    const std::clock_t start = std::clock();
     bool wartete = false;
-    while (StillRuns(pid)) {
+    bool haengt = false;
+    while (StillRuns(pid) && !haengt) {
         // Asleep in an open while the FIFO has a reader: the call waits for a writer.
         if (SchlaeftImOeffnen(pid)) {
             const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -251,12 +266,61 @@ TEST_F(ZirfGeteilterOrdner, AFifoUnderTheRecordsNameIsNeverWaitedOn) {
             }
         }
         usleep(kBlick);
+        haengt = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC > kHoechstensSekunden;
     }
+    if (haengt) {
+        kill(pid, SIGKILL);
+    }
+    EXPECT_FALSE(haengt) << "the call did not end";
     EXPECT_FALSE(wartete) << "the call waited for a writer of the FIFO";
     EXPECT_EQ(WaitZirf(pid).status, 0) << Err("fifo.err");
     const Paar paar = PaarIn(out, "w", {"neu"});
     EXPECT_EQ(paar.bericht, "neu");
     EXPECT_EQ(paar.ergebnis, "neu");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fifo))) << "the pair's record did not go";
+}
+
+// Other entries of the user's own under the user's record name: a link is no record,
+// neither followed nor in the way (the pair's record takes its name and goes, what it
+// leads to stays); a folder, which no record replaces, refuses the call before the run,
+// naming it, and stays.
+TEST_F(ZirfEigenerOrdner, TheUsersOwnEntriesUnderTheRecordsName) {
+    const fs::path ziel = m_folder.path() / "ziel";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        int status;
+    } cases[] = {
+        {"link", [&](const fs::path& p) { fs::create_symlink(ziel, p); }, 0},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, 2},
+    };
+    const fs::path input = Input("w", "neu");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder::Write(ziel, "Ziel");
+        const fs::path out = m_folder.path() / (std::string("eigen_") + c.name);
+        fs::create_directories(out);
+        const fs::path entry = out / SatzName(geteuid());
+        c.plant(entry);
+        const ZirfCall call = RunZirf("-q -o " + out.string() + " " + input.string(),
+                                      "QELUSER= TMPDIR=" + m_tmp.string());
+        EXPECT_EQ(call.status, c.status) << call.err;
+        EXPECT_EQ(ScratchFolder::Read(ziel), "Ziel");
+        const Paar paar = PaarIn(out, "w", {"neu"});
+        if (c.status == 0) {
+            EXPECT_EQ(paar.bericht, "neu");
+            EXPECT_EQ(paar.ergebnis, "neu");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(entry)));
+        } else {
+            EXPECT_EQ(paar.bericht, "");
+            EXPECT_EQ(paar.ergebnis, "");
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status(entry)));
+            EXPECT_TRUE(Contains(call.err, "cannot write " + (out / "w.result.xml").string() +
+                                               ": " + fs::canonical(entry).string() +
+                                               " is a folder, where the run keeps its record"))
+                << call.err;
+        }
+    }
 }
 
 // The record this user's run leaves in the folder when it is killed between the names
@@ -267,11 +331,16 @@ std::string RecordOfAKilledPair(const fs::path& folder) {
     const pid_t child = fork();
     if (child == 0) {
         setenv("ZIRF_TEST_KILL_BETWEEN_NAMES", "1", 1);
-        QEL_HeldOutputs held;
-        std::string error;
         const std::string result = (folder / "neu.result.xml").string();
+        std::vector<QEL_PairName> pair(2);
+        if (!QEL_OpenPairName(result, pair[0]) ||
+            !QEL_OpenPairName((folder / "thesis.rtf").string(), pair[1])) {
+            _exit(1);
+        }
+        QEL_HeldOutputs held(pair);
+        std::string error;
         if (QEL_WriteOutputFile(result, "<neu/>", error)) {
-            held.Place({result, (folder / "thesis.rtf").string()}, error);
+            held.Place(error);
         }
         _exit(1);
     }

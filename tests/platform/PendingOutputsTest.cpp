@@ -195,12 +195,14 @@ TEST_F(PendingOutputs, AnEntryInTheRecordsWayStopsThePairNamingIt) {
     fs::create_directory(Record(m_aus));
     std::string error;
     {
-        QEL_HeldOutputs held;
+        std::vector<QEL_PairName> pair(2);
+        ASSERT_TRUE(QEL_OpenPairName((m_aus / "wand.result.xml").string(), pair[0]));
+        ASSERT_TRUE(QEL_OpenPairName((m_aus / "wand.rtf").string(), pair[1]));
+        QEL_HeldOutputs held(pair);
         ASSERT_TRUE(QEL_WriteOutputFile((m_aus / "wand.rtf").string(), "neuer Bericht", error));
         ASSERT_TRUE(
             QEL_WriteOutputFile((m_aus / "wand.result.xml").string(), "neues Ergebnis", error));
-        EXPECT_FALSE(held.Place(
-            {(m_aus / "wand.result.xml").string(), (m_aus / "wand.rtf").string()}, error));
+        EXPECT_FALSE(held.Place(error));
     }
     EXPECT_NE(error.find(fs::canonical(Record(m_aus)).string() + " ist ein Ordner"),
               std::string::npos)

@@ -83,6 +83,16 @@ TEST(QEDOMPrescan, CountsTheNodesAndAttributesOfTheWholeDocument) {
         {"<?xml version='1.0'?><?xml-stylesheet href='s'?>\n<r><a/><b/></r>",
          QEDOMOverLimit::Elements, 2},
         {"<r/><?xml version='1.0'?><a/><b/>", QEDOMOverLimit::Elements, 1},
+        // The internal subset: its declarations are no nodes, its comments and processing
+        // instructions are, and none of its quotes, brackets or '>' in a comment ends it
+        // or hides what follows it.
+        {"<!DOCTYPE r [<!ELEMENT r ANY>\n<!ATTLIST r x CDATA '>]'>]>\n<r><a/><b/></r>",
+         QEDOMOverLimit::None, 0},
+        {"<!DOCTYPE r [<!-- don't -->]>\n<r><a/><b/></r>", QEDOMOverLimit::Elements, 2},
+        {"<!DOCTYPE r [<!-- ] > --><!ELEMENT r ANY>]>\n<r><a/><b/></r>", QEDOMOverLimit::Elements,
+         2},
+        {"<!DOCTYPE r SYSTEM 'r]>.dtd' [<?p \"?>\n<!-- [ -->]>\n<r><a/></r>",
+         QEDOMOverLimit::Elements, 3},
         {"<r x='1' y='2'/>\n<s u='1' v='2' w='3' z='4'/>", QEDOMOverLimit::Attributes, 2},
         {"<r p='' q='' s='' t='' u=''/>", QEDOMOverLimit::AttributesOfElement, 1},
     };
@@ -94,42 +104,56 @@ TEST(QEDOMPrescan, CountsTheNodesAndAttributesOfTheWholeDocument) {
 }
 
 // Each limit of a document at its value parses, one past it is refused. The documents
-// carry what the count passes over (the XML declaration, a CDATA section) and what it
-// counts with the elements (a comment).
+// carry what the count passes over (the XML declaration, a CDATA section, the markup
+// declarations of a DOCTYPE's internal subset) and what it counts with the elements (a
+// comment, and a comment and a processing instruction of the subset).
 TEST(QEDOMPrescan, EachLimitAtItsValueParsesAndOnePastItIsRefused) {
-    // `nodes` nodes (the root, a comment and empty elements) with `attributes` attributes
-    // spread over the elements, one line after the declaration.
-    const auto document = [](std::size_t nodes, std::size_t attributes) {
-        const std::size_t elements = nodes - 2;
-        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zirf><!-- Kommentar -->"
-                           "<![CDATA[<kein/><Element/>]]>";
+    // Two nodes of the subset, on a line of their own; its declarations, its quotes,
+    // brackets and '>' are none.
+    const std::string subset = "<!DOCTYPE zirf [<!ELEMENT zirf ANY><!ATTLIST u a CDATA \"x>]\">"
+                               "<!-- don't ] > --><?pi im Subset?>]>\n";
+    constexpr std::size_t kSubsetNodes = 2;
+    // `nodes` nodes (the subset's, the root, a comment and empty elements) with
+    // `attributes` attributes spread over the elements, on the line after the prolog.
+    const auto document = [&subset](std::size_t nodes, std::size_t attributes, bool withSubset) {
+        const std::size_t elements = nodes - 2 - (withSubset ? kSubsetNodes : 0);
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
+                           (withSubset ? subset : std::string()) +
+                           "<zirf><!-- Kommentar --><![CDATA[<kein/><Element/>]]>";
         for (std::size_t i = 0; i < elements; ++i) {
             const std::size_t share = attributes / elements + (i < attributes % elements ? 1 : 0);
             text += "<u" + Attributes(share) + "/>";
         }
         return text + "</zirf>";
     };
-    const struct {
-        std::string text;
-        bool parses;
-        std::string says;
-    } cases[] = {
-        {document(QEDOM_MAX_ELEMENTS, 0), true, ""},
-        {document(QEDOM_MAX_ELEMENTS + 1, 0), false,
-         "XML-Datei 'd.xml' hat mehr als 20000 Elemente (Zeile 2)"},
-        {document(QEDOM_MAX_ELEMENTS, QEDOM_MAX_ATTRIBUTES_IN_ALL), true, ""},
-        {document(QEDOM_MAX_ELEMENTS, QEDOM_MAX_ATTRIBUTES_IN_ALL + 1), false,
-         "XML-Datei 'd.xml' hat mehr als 200000 Attribute (Zeile 2)"},
-        {document(3, QEDOM_MAX_ATTRIBUTES), true, ""},
-        {document(3, QEDOM_MAX_ATTRIBUTES + 1), false,
-         "Fehler in XML-Datei 'd.xml', Zeile 2: Element 'u' hat mehr als 256 Attribute"},
-    };
-    for (const auto& c : cases) {
-        std::string error;
-        const QEDOM_HANDLE doc = QEDOM_ParseDocument(c.text, "d.xml", error);
-        EXPECT_EQ(doc != 0, c.parses) << error;
-        EXPECT_EQ(error, c.says);
-        QEDOM_FreeDocument(doc);
+    for (const bool withSubset : {false, true}) {
+        const std::string line = withSubset ? "3" : "2";
+        // The root, the comment and one element.
+        const std::size_t oneElement = 3 + (withSubset ? kSubsetNodes : 0);
+        const struct {
+            std::string text;
+            bool parses;
+            std::string says;
+        } cases[] = {
+            {document(QEDOM_MAX_ELEMENTS, 0, withSubset), true, ""},
+            {document(QEDOM_MAX_ELEMENTS + 1, 0, withSubset), false,
+             "XML-Datei 'd.xml' hat mehr als 20000 Elemente (Zeile " + line + ")"},
+            {document(QEDOM_MAX_ELEMENTS, QEDOM_MAX_ATTRIBUTES_IN_ALL, withSubset), true, ""},
+            {document(QEDOM_MAX_ELEMENTS, QEDOM_MAX_ATTRIBUTES_IN_ALL + 1, withSubset), false,
+             "XML-Datei 'd.xml' hat mehr als 200000 Attribute (Zeile " + line + ")"},
+            {document(oneElement, QEDOM_MAX_ATTRIBUTES, withSubset), true, ""},
+            {document(oneElement, QEDOM_MAX_ATTRIBUTES + 1, withSubset), false,
+             "Fehler in XML-Datei 'd.xml', Zeile " + line +
+                 ": Element 'u' hat mehr als 256 Attribute"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(withSubset ? "with an internal subset" : "without a DOCTYPE");
+            std::string error;
+            const QEDOM_HANDLE doc = QEDOM_ParseDocument(c.text, "d.xml", error);
+            EXPECT_EQ(doc != 0, c.parses) << error;
+            EXPECT_EQ(error, c.says);
+            QEDOM_FreeDocument(doc);
+        }
     }
 }
 
