@@ -83,8 +83,11 @@ int C1ZirfCalc::CalcKombi(int art) {
         // its whole force: the anchor carries the rest. The share is the load's design
         // moment about the anchor over the lever of the design passive resultant down to
         // the foot, the figure the depth iteration balanced: at a free foot the rows add
-        // up to Eph,d, a deeper (fixed or partly fixed, or longer checked) wall needs less.
+        // up to Eph,d. A fixed or partly fixed foot (a longer checked wall is one) is held
+        // by the foot force C as well, which the soil below the theoretical foot gives
+        // against the passive side: its moment about the anchor takes a share of its own.
         const double hebel = HebelPassivAnker(hebelA);
+        hebelPassiv = hebel;
         summeBhd = 0.0;
         for (int lf = 0; lf < nLastfaelle; ++lf) {
             BhkLf[lf] = Quotient(momentLf[lf], hebel);
@@ -99,6 +102,9 @@ int C1ZirfCalc::CalcKombi(int art) {
         BhkWasser = Quotient(momentWasser, hebel);
         faktorWasser = Quotient(momentWasserD, momentWasser);
         summeBhd += BhkWasser * faktorWasser;
+        // The foot force of the wall the internal forces computed (none before they are).
+        SchliesseAuflagerbilanz(summeBhd * hebel, hebel);
+        summeBhd += BhdFuss;
         // A partly fixed foot keeps the shares of the loads in its design rotation, which
         // split the anchor force below; the others take their shares of Eph,d.
         if (!teilweise) {

@@ -201,6 +201,7 @@ int C1ZirfCalc::CalcEinbindetiefeAnker(double eEingabe) {
     iMassgebend = 0;
     summeAktiv = summePassiv = 0.0;
     eMax = 0.0;
+    auflagerbilanz = {};
     if (zustaende.empty()) {
         return 1;
     }

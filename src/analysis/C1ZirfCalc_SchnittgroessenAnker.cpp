@@ -124,6 +124,7 @@ int C1ZirfCalc::CalcSchnittgroessenAnker() {
         anteilPassivNoetig[z] = AnteilPassivChar(aktiv[z], passiv, fixierung);
         anteilPassivZustand[z] = AnteilPassivBemessung(aktiv[z], passiv, fixierung, AnteilGrenze());
     }
+    SetzeAuflagerbilanz(bemessung, koeff.at(g), sys.fuss, sys.anker);
     // Each state aiming at its own target, the shares are no sum of the load cases' shares.
     const bool linear = !(nachweis && einspannArt == kTeilweise);
     SetzeBemessungJeZustand(bemessung, koeff, anteilPassivZustand,

@@ -254,6 +254,25 @@ struct C1WandDaten {
     int nLastfaellePassiv = 0;
     // The design shear just above the anchored wall's foot support (the foot force C).
     double QFuss = 0.0;
+    // The horizontal forces of the anchored wall in the state the depth is designed for,
+    // on its design beam with the passive side mobilised as far as that state needs: the
+    // design loads of the retained side Ea,d, the anchor force Ad, the foot force C at the
+    // theoretical foot (toward the excavation positive, the soil below the foot pushing
+    // back; none at a free foot). With the passive force Bh,d that the earth support's
+    // rows add up to, Ad + Bh,d = Ea,d + C: Ea,d is the beam's load, not the balance of
+    // the other three, so that the check's line is one.
+    struct Auflagerbilanz {
+        bool gesetzt = false;
+        double anteil = 0.0; // of the passive side, as a share of its characteristic force
+        double Ead = 0.0;
+        double Ad = 0.0;
+        double C = 0.0;
+    };
+    Auflagerbilanz auflagerbilanz;
+    // The foot force's share of the support force at the foot (design): its moment about
+    // the anchor over the lever of the design passive resultant about the anchor, r.
+    double BhdFuss = 0.0;
+    double hebelPassiv = 0.0;
 
     // Per load state at the built depth: the share of the passive side's design
     // resistance it needs to hold (unbounded; above eta_p/gep it does not hold), the share

@@ -53,6 +53,9 @@ public:
     // The check of the vertical forces of the anchored wall (its heading "Vertikalkomponente
     // der Auflagerkraft") or of the wall without anchor, in its governing load state.
     int WriteVertikalnachweis(bool anker);
+    // Under the earth support's rows of the anchored wall: what the foot force's row is
+    // (mitFuss) and the horizontal balance of the forces of the state of the rows.
+    void SchreibeAuflagerbilanz(bool mitFuss);
     // The checks of the anchor in the deep slip line, against material failure and
     // against pull-out, from the calculation's deep slip line check, or from the given
     // results.

@@ -44,6 +44,10 @@ constexpr int kVerkehrLastfall = 492;
 constexpr int kVerkehrVerdichtung = 493;
 constexpr int kVerkehrHinweis = 494;
 constexpr int kErdwiderlagerZustand = 474;
+constexpr int kFussZeile = 550;
+constexpr int kFussAnteil = 551;
+constexpr int kFussBilanz = 552;
+constexpr int kFussLegende = 553;
 constexpr int kErdwiderlagerZustandZeile = 526;
 
 // The load-case slots of a check: 0 (the soil's own weight) and 2 up to n; slot 1 is
@@ -136,6 +140,18 @@ int C1ZirfReport::WriteAuflagerNachweis(int typ) {
             }
             rtf.ReadTemplate(ReportBlocks::kErdwiderlager);
         }
+        // The foot force of a fixed or partly fixed foot: the passive side holds its moment
+        // about the anchor as well.
+        const bool mitFuss = in.mitanker != 0 && ReportSicht::MitFusskraft(calc);
+        if (mitFuss) {
+            const double bhd = ReportSicht::Bh_dFuss(calc);
+            rtf.ReadTemplate(ReportBlocks::kErdwiderlagerFuss);
+            rtf.WriteEintrag(kFussZeile, {ephd,
+                                          faktorstellen::Faktor(ReportSicht::AnteilAnEph(calc, bhd),
+                                                                ephd, kStellenSumme),
+                                          bhd});
+            rtf.ReadTemplate(ReportBlocks::kErdwiderlager);
+        }
         const double summe = ReportSicht::SummeBh_d(calc);
         rtf.WriteEintrag(kErdwiderlagerSumme, {summe});
         rtf.EndRow();
@@ -143,6 +159,9 @@ int C1ZirfReport::WriteAuflagerNachweis(int typ) {
             rtf.ReadTemplate(ReportBlocks::kErdwiderlagerVerkehr);
             rtf.WriteEintrag(kVerkehrHinweis);
             rtf.ReadTemplate(ReportBlocks::kErdwiderlager);
+        }
+        if (in.mitanker != 0) {
+            SchreibeAuflagerbilanz(mitFuss);
         }
         // A load state that needs more of the passive side than its design share does not
         // hold, whatever the rows of the governing state add up to.
@@ -170,6 +189,11 @@ int C1ZirfReport::WriteAuflagerNachweis(int typ) {
         baum.SetWert(horizontal, "bhd", Endlich(summe));
         baum.SetWert(horizontal, "ephd", Endlich(ephd));
         baum.SetWert(horizontal, "ausnutzung", ausnutzung);
+        if (in.mitanker != 0 && ReportSicht::MitAuflagerbilanz(calc)) {
+            baum.SetWert(horizontal, "ad", Endlich(ReportSicht::AdZustand(calc)));
+            baum.SetWert(horizontal, "ead", Endlich(ReportSicht::Ea_d(calc)));
+            baum.SetWert(horizontal, "cd", Endlich(ReportSicht::C_d(calc)));
+        }
         if (!ausnutzungZustand.empty() && ausnutzungZustand != zustand) {
             baum.SetText(horizontal, "lastzustand_ausnutzung", ausnutzungZustand);
         }
@@ -183,4 +207,26 @@ int C1ZirfReport::WriteAuflagerNachweis(int typ) {
         return WriteVertikalnachweis(typ == kVertikalkomponente);
     }
     return 1;
+}
+
+void C1ZirfReport::SchreibeAuflagerbilanz(bool mitFuss) {
+    const C1ZirfCalc& calc = *pCalc;
+    C1RTFX& rtf = *pRTF;
+    if (!ReportSicht::MitAuflagerbilanz(calc)) {
+        return;
+    }
+    rtf.ReadTemplate(ReportBlocks::kErdwiderlagerFuss);
+    const double c = ReportSicht::C_d(calc);
+    if (mitFuss) {
+        // The factors with the digits that let the reader recompute the share from the print.
+        const double hebel = ReportSicht::HebelEph(calc);
+        const double a = ReportSicht::HebelFuss(calc);
+        rtf.WriteEintrag(kFussAnteil, {c, faktorstellen::Faktor(a, c / hebel, kStellenSumme),
+                                       faktorstellen::Teiler(hebel, c * a, kStellenSumme),
+                                       ReportSicht::Bh_dFuss(calc)});
+    }
+    rtf.WriteEintrag(kFussBilanz, {ReportSicht::AdZustand(calc), ReportSicht::SummeBh_d(calc),
+                                   ReportSicht::Ea_d(calc), mitFuss ? c : 0.0});
+    rtf.WriteEintrag(kFussLegende);
+    rtf.ReadTemplate(ReportBlocks::kErdwiderlager);
 }

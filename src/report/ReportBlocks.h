@@ -82,6 +82,9 @@ inline constexpr C1TemplateBlock kProfilUrteil{470, 2};
 inline constexpr C1TemplateBlock kLastzustand{472, 5};
 // The earth-support rows of the layers' larger-of share and the marks that point to them.
 inline constexpr C1TemplateBlock kErdwiderlagerVerkehr{490, 5};
+// The earth support's row of the foot force C, what it is, and the horizontal balance of
+// the forces of the state of the rows.
+inline constexpr C1TemplateBlock kErdwiderlagerFuss{550, 4};
 // A checked depth: the system computed, the input's, the verdict and the depths' meaning.
 inline constexpr C1TemplateBlock kNachweisTiefe{500, 12};
 // The load states a report names, each with its load cases and factors.
@@ -149,6 +152,7 @@ inline constexpr std::array kAlle = {kModus,
                                      kProfilUrteil,
                                      kLastzustand,
                                      kErdwiderlagerVerkehr,
+                                     kErdwiderlagerFuss,
                                      kNachweisTiefe,
                                      kLastzustaende,
                                      kBemessungssituation,

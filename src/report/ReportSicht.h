@@ -265,6 +265,35 @@ inline double Bh_kVerdichtung(const C1ZirfCalc& c) {
 inline double GammaFVerdichtung(const C1ZirfCalc& c) {
     return c.gammaG;
 }
+// The foot force C of a fixed or partly fixed foot (design, toward the excavation
+// positive; none at a free foot) and its share of the support force, C · (t - tV) / r
+// with r the lever of Eph,d about the anchor.
+inline bool MitFusskraft(const C1ZirfCalc& c) {
+    return c.auflagerbilanz.gesetzt && c.einspannung > 0.0;
+}
+inline double C_d(const C1ZirfCalc& c) {
+    return c.auflagerbilanz.C;
+}
+inline double Bh_dFuss(const C1ZirfCalc& c) {
+    return c.BhdFuss;
+}
+inline double HebelEph(const C1ZirfCalc& c) {
+    return c.hebelPassiv;
+}
+inline double HebelFuss(const C1ZirfCalc& c) {
+    return c.t - c.yAnker;
+}
+// The horizontal forces of the state of the rows: the design loads of the retained side and
+// the anchor force, which with the rows' sum and C balance; none before the internal forces.
+inline bool MitAuflagerbilanz(const C1ZirfCalc& c) {
+    return c.auflagerbilanz.gesetzt;
+}
+inline double Ea_d(const C1ZirfCalc& c) {
+    return c.auflagerbilanz.Ead;
+}
+inline double AdZustand(const C1ZirfCalc& c) {
+    return c.auflagerbilanz.Ad;
+}
 inline double Bh_kGW(const C1ZirfCalc& c) {
     return c.BhkWasser;
 }

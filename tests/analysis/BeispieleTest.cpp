@@ -116,7 +116,8 @@ TEST(Beispiele, SupportForceAtTheFootIsTheShareTheIterationLeftToIt) {
     // and compaction terms, water) over the lever of the design passive resultant about
     // the anchor, -SMP/ephd. A free foot balances the two moments: the sum is ephd; a
     // fixed or partly fixed foot lies deeper, where the passive moment exceeds the active
-    // one: less.
+    // one by the moment of the foot force C about the anchor: the loads' rows make less,
+    // and C's row, C·(t - A) over the lever, makes up the whole of ephd (Blum).
     struct Fall {
         const char* datei;
         int einspannung; // -1: as the document says
@@ -135,8 +136,9 @@ TEST(Beispiele, SupportForceAtTheFootIsTheShareTheIterationLeftToIt) {
         ASSERT_LT(c.SMP, 0.0);
         const double hebel = -c.SMP / c.ephd;
         const double aktiv = c.SM - c.SMP;
-        EXPECT_NEAR(c.summeBhd, aktiv / hebel, 1e-9 * c.summeBhd);
+        EXPECT_NEAR(c.summeBhd - c.BhdFuss, aktiv / hebel, 1e-9 * c.summeBhd);
         if (c.einspannArt == 0) {
+            EXPECT_EQ(c.BhdFuss, 0.0);
             // The balance leaves no moment, on the safe side.
             EXPECT_LT(std::fabs(c.SM), 1e-3 * aktiv);
             EXPECT_LE(c.summeBhd, c.ephd);
@@ -144,7 +146,9 @@ TEST(Beispiele, SupportForceAtTheFootIsTheShareTheIterationLeftToIt) {
         } else {
             // The fixed foot's passive moment exceeds the active one.
             EXPECT_LT(c.SM, 0.0);
-            EXPECT_LT(c.summeBhd, c.ephd);
+            EXPECT_LT(aktiv / hebel, c.ephd);
+            EXPECT_NEAR(c.auflagerbilanz.C * (c.t - c.yAnker), -c.SM, 1e-9 * aktiv);
+            EXPECT_NEAR(c.summeBhd, c.ephd, 1e-9 * c.ephd);
         }
     }
 }

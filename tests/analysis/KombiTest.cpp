@@ -172,7 +172,9 @@ TEST(Kombi, PartlyFixedFootTakesTheMomentsAndKeepsItsRotationShares) {
     // 50 % fixity: the support force is, as at a free foot, each load's design moment
     // about the anchor over the lever of the design passive resultant, here the passive
     // triangle's, aA = (He - A) + 2/3·(t - He). The foot lies deeper than the free foot's
-    // balance, so the sum stays below the design passive force p·gamma·Kp·(t - He)²/2.
+    // balance, so the loads' rows stay below the design passive force p·gamma·Kp·(t - He)²/2;
+    // the foot force C that holds the foot, (Ep,d·aA - Ma,d)/(t - A) about the anchor, adds
+    // its moment's share, so that the sum is the whole design passive force (Blum).
     // Permanent soil, compaction in layer 1 (taken there over the traffic), traffic below,
     // a head force of load case 2, water towards the soil. The shares of the loads in the
     // design rotation sum of the retained side (taken in the free first pass), which split
@@ -194,12 +196,15 @@ TEST(Kombi, PartlyFixedFootTakesTheMomentsAndKeepsItsRotationShares) {
     EXPECT_NEAR(c.ephd, frei::EpD(c.t), 1e-9 * c.ephd);
     EXPECT_NEAR(-c.SMP, c.ephd * aA, 1e-9 * c.ephd * aA);
     const double aktiv = c.SM - c.SMP;
-    EXPECT_NEAR(c.summeBhd, aktiv / aA, 1e-9 * c.summeBhd);
+    EXPECT_NEAR(c.summeBhd - c.BhdFuss, aktiv / aA, 1e-9 * c.summeBhd);
     EXPECT_NEAR(c.SC, c.momentVarD / aA, 1e-9 * c.ephd);
     EXPECT_NEAR(c.BhkWasser, c.momentWasser / aA, 1e-9 * c.ephd);
     EXPECT_LT(c.SM, 0.0);
-    EXPECT_LT(c.summeBhd, c.ephd);
-    EXPECT_GT(c.summeBhd, 0.5 * c.ephd);
+    EXPECT_LT(aktiv / aA, c.ephd);
+    EXPECT_GT(aktiv / aA, 0.5 * c.ephd);
+    EXPECT_NEAR(c.auflagerbilanz.C, (c.ephd * aA - aktiv) / (c.t - kA), 1e-9 * c.ephd);
+    EXPECT_NEAR(c.BhdFuss, c.auflagerbilanz.C * (c.t - kA) / aA, 1e-9 * c.ephd);
+    EXPECT_NEAR(c.summeBhd, c.ephd, 1e-9 * c.ephd);
 
     double anteile = c.anteilVerdrehungVar + c.anteilVerdrehungWasser * c.faktorVerdrehungWasser;
     for (int lf = 0; lf < c.nLastfaelle; ++lf) {

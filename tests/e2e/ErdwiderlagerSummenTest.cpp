@@ -78,6 +78,26 @@ void ZeilenErgebenSumme(const Tabelle& t, std::size_t k) {
     EXPECT_NEAR(summe, *t.summe, kZweiStellen * static_cast<double>(t.zeilen.size() + 1));
 }
 
+// Ad, ΣBh,d, Ea,d and C of the printed line of the horizontal balance.
+std::vector<double> BilanzGedruckt(const std::string& text) {
+    std::istringstream zeilen(text);
+    std::string zeile;
+    while (std::getline(zeilen, zeile)) {
+        if (zeile.rfind("Horizontalkräfte:", 0) == 0) {
+            std::vector<double> zahlen;
+            std::istringstream rest(zeile.substr(zeile.find(" : ") + 3));
+            std::string wort;
+            while (rest >> wort) {
+                if (const auto z = ZahlAusText(wort)) {
+                    zahlen.push_back(*z);
+                }
+            }
+            return zahlen;
+        }
+    }
+    return {};
+}
+
 struct Lauf {
     Berichtsart art;
     ZirfLauf lauf;
@@ -107,12 +127,19 @@ TEST(ErdwiderlagerSummen, EveryRowOfTheSupportChecksIsPrintedAndTheRowsAddUp) {
         }
         ZeilenErgebenSumme(erdwiderlager, 5);
         // Each row: Bh,k = share · Eph,d and Bh,d = Bh,k · gammaF, as printed; the layers'
-        // traffic or compaction row holds a design value only.
+        // traffic or compaction row holds a design value only, the foot force's row its
+        // design share, share · Eph,d.
         for (const auto& zellen : erdwiderlager.zeilen) {
             const auto ephd = ZahlInZelle(zellen, 1);
             const auto anteil = ZahlInZelle(zellen, 2);
             const auto bhk = ZahlInZelle(zellen, 3);
             const auto gammaF = ZahlInZelle(zellen, 4);
+            if (zellen[0] == "C") {
+                ASSERT_TRUE(ephd && anteil);
+                EXPECT_NEAR(*anteil * *ephd, *ZahlInZelle(zellen, 5),
+                            kDreiStellen * *ephd + kZweiStellen);
+                continue;
+            }
             if (!ephd || !anteil || !bhk || !gammaF) {
                 EXPECT_EQ(zellen[0], "Verkehr/Verdichtung");
                 continue;
@@ -125,6 +152,13 @@ TEST(ErdwiderlagerSummen, EveryRowOfTheSupportChecksIsPrintedAndTheRowsAddUp) {
         const ErgebnisXml xml(l.lauf.ergebnis);
         EXPECT_NEAR(xml.Wert({"trag", "horizontal"}, "bhd").value_or(-1.0),
                     erdwiderlager.summe.value_or(0.0), kZweiStellen);
+        // The forces of the rows' state balance as printed, Ad + ΣBh,d = Ea,d + C: whatever
+        // loads the wall (water, compaction, traffic, head loads), the rows add up to the
+        // passive force the wall mobilises.
+        const std::vector<double> bilanz = BilanzGedruckt(rtfcheck::BodyText(l.lauf.bericht));
+        ASSERT_EQ(bilanz.size(), 4u);
+        EXPECT_NEAR(bilanz[0] + bilanz[1], bilanz[2] + bilanz[3], 4.0 * kZweiStellen);
+        EXPECT_NEAR(bilanz[1], erdwiderlager.summe.value_or(0.0), 1e-9);
     }
 }
 

@@ -9,8 +9,10 @@
 // figure down to the foot that the depth iteration balanced. A free foot lies where the
 // design moments about the anchor balance, Ma,d = Mp,d = Ep,d·r, so its utilisation
 // Bh,d/Ep,d = Ma,d/Mp,d is 1 (the iteration ends on the safe side of the balance); a fixed
-// foot lies deeper, where the passive moment exceeds the active one: its utilisation stays
-// below 1. The lever of a triangular passive figure, (He - A) + 2/3·(t - He), holds for no
+// foot lies deeper, where the passive moment exceeds the active one by the moment of the
+// foot force C about the anchor: the passive side holds that as well, so that its
+// utilisation is 1 too (Blum: the whole design passive resistance above the theoretical
+// foot). The lever of a triangular passive figure, (He - A) + 2/3·(t - He), holds for no
 // other figure: where cohesion, a stiffer layer or groundwater bends the figure, the
 // resultant lies elsewhere. r comes from the characteristic passive figure the report
 // prints (the factor p = eta_p/gamma_Ep cancels in the ratio).
@@ -144,8 +146,7 @@ TEST(Erdwiderlager, AnchoredExamplesTakeTheLeverOfTheirPassiveFigure) {
             EXPECT_NEAR(ausnutzung, 1.0, streuung + 1e-4);
             EXPECT_LE(ausnutzung, 1.0);
         } else {
-            EXPECT_LT(ausnutzung, 1.0);
-            EXPECT_GT(ausnutzung, 0.0);
+            EXPECT_NEAR(ausnutzung, 1.0, 1e-9);
         }
         EXPECT_NE(rtfcheck::BodyText(lauf.bericht).find("Bh,d <= Eph,d : Nachweis eingehalten"),
                   std::string::npos);
@@ -337,7 +338,8 @@ TEST(Erdwiderlager, FreeFootWithABentPassiveFigureByHand) {
 // The same wall checked at given depths. Shorter than its balance asks, it stands with a
 // free foot at the given depth, and its utilisation is M_a,d/M_p,d there by hand: it
 // fails. Longer, it holds its foot with the embedment beyond and stands as the wall
-// designed with the fixity its depth provides: it holds, the less utilised the longer.
+// designed with the fixity its depth provides: it holds, with the whole design passive
+// resistance above its theoretical foot and a foot force C the larger the longer.
 TEST(Erdwiderlager, CheckedDepthsOfAFreeFoot) {
     const SandMitWasser w;
     double vorher = 0.0;
@@ -353,32 +355,39 @@ TEST(Erdwiderlager, CheckedDepthsOfAFreeFoot) {
         const bool eingehalten =
             rtfcheck::BodyText(lauf.bericht).find("Bh,d <= Eph,d : Nachweis eingehalten") !=
             std::string::npos;
+        const double c = xml.Wert({"trag", "horizontal"}, "cd").value_or(-1.0);
         if (t < 11.705) {
             const double soll = w.Ma(t) / w.Mp(t);
             EXPECT_GT(soll, 1.0);
             EXPECT_NEAR(ausnutzung, soll, 1e-4 * soll);
             EXPECT_NEAR(xml.Wert({"trag", "horizontal"}, "bhd").value_or(-1.0), soll * w.Ep(t),
                         1e-4 * soll * w.Ep(t));
+            EXPECT_EQ(c, 0.0);
             EXPECT_FALSE(eingehalten);
         } else {
-            EXPECT_LT(ausnutzung, 1.0);
+            // A depth just beyond the free foot's may give no fixity: its wall stops on the
+            // safe side of the balance, within the iteration's step.
+            EXPECT_NEAR(ausnutzung, 1.0, 1e-3);
+            EXPECT_LE(ausnutzung, 1.0 + 1e-9);
+            EXPECT_GE(c, vorher - 1e-9);
+            vorher = c;
             EXPECT_TRUE(eingehalten);
         }
-        if (vorher > 0.0) {
-            EXPECT_LE(ausnutzung, vorher + 1e-12);
-        }
-        vorher = ausnutzung;
     }
 }
 
-// A fixed foot checked ever deeper: never more utilised than at a shorter depth, and
-// below 1 once it is at least as long as its design.
-TEST(Erdwiderlager, ALongerCheckedFixedWallIsNeverMoreUtilised) {
+// A fixed foot checked ever deeper is the designed fixed wall, the length beyond its design
+// carrying nothing: at every length it takes the whole design passive resistance above its
+// theoretical foot (Blum), with the design's foot force C.
+TEST(Erdwiderlager, ALongerCheckedFixedWallIsItsDesign) {
     const std::string beispiel = ExampleText("anker_eingespannt.xml");
     const ZirfLauf entwurf = RunZirf(beispiel);
     ASSERT_EQ(entwurf.status, 0) << entwurf.meldungen;
-    const double tGes = ErgebnisXml(entwurf.ergebnis).Wert({"geometrie"}, "t_ges").value_or(-1.0);
-    double vorher = 0.0;
+    const ErgebnisXml entwurfXml(entwurf.ergebnis);
+    const double tGes = entwurfXml.Wert({"geometrie"}, "t_ges").value_or(-1.0);
+    const double c = entwurfXml.Wert({"trag", "horizontal"}, "cd").value_or(-1.0);
+    const double ephd = entwurfXml.Wert({"trag", "horizontal"}, "ephd").value_or(-1.0);
+    EXPECT_GT(c, 0.0);
     for (const double mehr : {0.0, 0.5, 1.0, 2.0, 4.0}) {
         SCOPED_TRACE(mehr);
         const std::string dokument =
@@ -386,14 +395,10 @@ TEST(Erdwiderlager, ALongerCheckedFixedWallIsNeverMoreUtilised) {
                         std::to_string(tGes + mehr));
         const ZirfLauf lauf = RunZirf(dokument);
         ASSERT_TRUE(lauf.status == 0 || lauf.status == 3) << lauf.meldungen;
-        const double ausnutzung =
-            ErgebnisXml(lauf.ergebnis).Wert({"trag", "horizontal"}, "ausnutzung").value_or(-1.0);
-        EXPECT_GT(ausnutzung, 0.0);
-        EXPECT_LT(ausnutzung, 1.0);
-        if (vorher > 0.0) {
-            EXPECT_LE(ausnutzung, vorher + 1e-12);
-        }
-        vorher = ausnutzung;
+        const ErgebnisXml xml(lauf.ergebnis);
+        EXPECT_NEAR(xml.Wert({"trag", "horizontal"}, "ausnutzung").value_or(-1.0), 1.0, 1e-9);
+        EXPECT_NEAR(xml.Wert({"trag", "horizontal"}, "ephd").value_or(-1.0), ephd, 1e-9 * ephd);
+        EXPECT_NEAR(xml.Wert({"trag", "horizontal"}, "cd").value_or(-1.0), c, 1e-9 * ephd);
     }
 }
 

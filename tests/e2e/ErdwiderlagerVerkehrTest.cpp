@@ -97,6 +97,12 @@ void PruefeTabelle(const Tabelle& t) {
     double summe = 0.0;
     for (const Zeile& z : t.zeilen) {
         SCOPED_TRACE(z.lf);
+        if (z.lf == "C") {
+            // The foot force's row holds its design share of Eph,d only.
+            EXPECT_NEAR(z.bhd, z.anteil * z.eph, kGedruckt + 0.0005 * z.eph);
+            summe += z.bhd;
+            continue;
+        }
         // Bh,k and Bh,d print with two decimals, γF with two.
         EXPECT_NEAR(z.bhd, z.bhk * z.gammaF,
                     kGedruckt * (1.0 + std::fabs(z.gammaF) + std::fabs(z.bhk)));
