@@ -140,34 +140,27 @@ private:
         }
     }
 
+    // Past the first of `stops` outside a quoted literal (which may hold any of them); the
+    // one it stopped at, '\0' at the end of the text.
+    char PastOutsideQuotes(std::string_view stops) {
+        while (!AtEnd()) {
+            const char c = m_text[m_pos++];
+            if (c == '"' || c == '\'') {
+                PastQuoted(c);
+            } else if (stops.find(c) != std::string_view::npos) {
+                return c;
+            }
+        }
+        return '\0';
+    }
+
     // <!DOCTYPE name "external id"> or <!DOCTYPE name [: true when the internal subset
     // opens, whose comments, processing instructions and declarations the scan then reads
     // one by one (a comment may hold any quote, bracket or '>').
-    bool PastDoctypeHead() {
-        while (!AtEnd()) {
-            const char c = m_text[m_pos++];
-            if (c == '"' || c == '\'') {
-                PastQuoted(c);
-            } else if (c == '[') {
-                return true;
-            } else if (c == '>') {
-                return false;
-            }
-        }
-        return false;
-    }
+    bool PastDoctypeHead() { return PastOutsideQuotes("[>") == '['; }
 
     // <!ELEMENT ...>, <!ATTLIST ...> and their kin: a quoted literal may hold '>'.
-    void PastDeclaration() {
-        while (!AtEnd()) {
-            const char c = m_text[m_pos++];
-            if (c == '"' || c == '\'') {
-                PastQuoted(c);
-            } else if (c == '>') {
-                return;
-            }
-        }
-    }
+    void PastDeclaration() { PastOutsideQuotes(">"); }
 
     void SkipBlanks() {
         while (!AtEnd() && IsBlank(m_text[m_pos])) {

@@ -6,28 +6,22 @@
 
 namespace {
 
-[[maybe_unused]] bool Asked(const char* kind, const char* step) {
-    return std::getenv((std::string("ZIRF_TEST_") + kind + "_" + step).c_str()) != nullptr;
+// Sends the process `signal` where the environment asks for it with ZIRF_TEST_<kind>_<step>.
+void StopWhereAsked([[maybe_unused]] const char* kind, [[maybe_unused]] const char* step,
+                    [[maybe_unused]] int signal) {
+#ifdef ZIRF_TEST_STOPS
+    if (std::getenv((std::string("ZIRF_TEST_") + kind + "_" + step).c_str()) != nullptr) {
+        raise(signal);
+    }
+#endif
 }
 
 } // namespace
 
 void QEL_TestStop(const char* step) {
-#ifdef ZIRF_TEST_STOPS
-    if (Asked("KILL", step)) {
-        raise(SIGKILL);
-    }
-#else
-    static_cast<void>(step);
-#endif
+    StopWhereAsked("KILL", step, SIGKILL);
 }
 
 void QEL_TestPause(const char* step) {
-#ifdef ZIRF_TEST_STOPS
-    if (Asked("PAUSE", step)) {
-        raise(SIGSTOP);
-    }
-#else
-    static_cast<void>(step);
-#endif
+    StopWhereAsked("PAUSE", step, SIGSTOP);
 }

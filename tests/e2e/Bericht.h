@@ -43,3 +43,25 @@ inline std::vector<std::string> BerichtsZeile(const std::string& rtf, const std:
 inline std::optional<double> ZahlInZelle(const std::vector<std::string>& zellen, std::size_t k) {
     return k < zellen.size() ? ZahlAusText(zellen[k]) : std::nullopt;
 }
+
+// The numbers after the colon of the first line of the body text that starts with `anfang`
+// (a formula's line: "Horizontalkräfte: Ad + ... : 1.00 + 2.00 = ..."); none without it.
+inline std::vector<double> ZahlenDerZeile(const std::string& text, const std::string& anfang) {
+    std::istringstream zeilen(text);
+    std::string zeile;
+    while (std::getline(zeilen, zeile)) {
+        if (zeile.rfind(anfang, 0) != 0) {
+            continue;
+        }
+        std::vector<double> zahlen;
+        std::istringstream rest(zeile.substr(zeile.find(" : ") + 3));
+        std::string wort;
+        while (rest >> wort) {
+            if (const auto z = ZahlAusText(wort)) {
+                zahlen.push_back(*z);
+            }
+        }
+        return zahlen;
+    }
+    return {};
+}

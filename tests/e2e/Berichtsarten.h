@@ -39,6 +39,20 @@ inline std::string MitLasten(std::string dokument, const std::string& gruppen) {
     return dokument.replace(last + 6, ende - last - 6, "\n" + gruppen + "\n    ");
 }
 
+// anker_frei with the loads `gruppen` in three load cases, the variable load cases 2 and 3
+// both of combination 1 (1.35*(1)+1.5*(2+3)).
+inline std::string DreiLastfaelle(const std::string& gruppen) {
+    std::string dokument = MitLasten(ExampleText("anker_frei.xml"), gruppen);
+    const auto ersetze = [&dokument](const std::string& alt, const std::string& neu) {
+        dokument.replace(dokument.find(alt), alt.size(), neu);
+    };
+    ersetze("<lastfall lf=\"2\" einw=\"2\"/>",
+            "<lastfall lf=\"2\" einw=\"2\"/>\n        <lastfall lf=\"3\" einw=\"2\"/>");
+    ersetze("lastfaelle=\"2\"/>", "lastfaelle=\"2,3\"/>");
+    ersetze("regel=\"1.35*(1)+1.5*(2)\"", "regel=\"1.35*(1)+1.5*(2+3)\"");
+    return dokument;
+}
+
 } // namespace berichtsarten
 
 // The examples and the review's variants of them, each a complete input document.

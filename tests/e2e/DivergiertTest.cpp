@@ -61,19 +61,6 @@ std::vector<std::string> GruendeDerSeite(const std::string& bericht) {
     return gruende;
 }
 
-// anker_frei with its loads replaced and load case 3 variable in the first combination.
-std::string AnkerMitLastfall3(const std::string& gruppen) {
-    std::string dokument = berichtsarten::MitLasten(ExampleText("anker_frei.xml"), gruppen);
-    const auto ersetze = [&dokument](const std::string& alt, const std::string& neu) {
-        dokument.replace(dokument.find(alt), alt.size(), neu);
-    };
-    ersetze("<lastfall lf=\"2\" einw=\"2\"/>",
-            "<lastfall lf=\"2\" einw=\"2\"/>\n        <lastfall lf=\"3\" einw=\"2\"/>");
-    ersetze("lastfaelle=\"2\"/>", "lastfaelle=\"2,3\"/>");
-    ersetze("regel=\"1.35*(1)+1.5*(2)\"", "regel=\"1.35*(1)+1.5*(2+3)\"");
-    return dokument;
-}
-
 // A permanent pull at the head toward the soil, of the cantilever (kragwand) or of the
 // anchored wall (anker_frei, its anchor a strut with `strebe`).
 std::string MitKopfzug(const char* beispiel, const char* h) {
@@ -110,7 +97,7 @@ std::vector<Grund> Gruende() {
         // the partly fixed foot's first pass seeks each state's free foot.
         {"Sog, teilweise eingespannt",
          berichtsarten::Geaendert(
-             AnkerMitLastfall3(
+             berichtsarten::DreiLastfaelle(
                  "      <gruppe art=\"1\" lf=\"1\" bez=\"Baustelleneinrichtung\" v=\"10\"/>\n"
                  "      <gruppe art=\"1\" lf=\"2\" bez=\"Verkehr\" v=\"20\"/>\n"
                  "      <gruppe art=\"1\" lf=\"3\" bez=\"Sog\" v=\"-200\"/>"),

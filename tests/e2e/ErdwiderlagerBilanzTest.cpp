@@ -44,27 +44,6 @@ struct Fall {
     bool frei;
 };
 
-// The numbers of the printed line that starts with `anfang`, after its colon.
-std::vector<double> ZahlenDerZeile(const std::string& text, const std::string& anfang) {
-    std::istringstream zeilen(text);
-    std::string zeile;
-    while (std::getline(zeilen, zeile)) {
-        if (zeile.rfind(anfang, 0) != 0) {
-            continue;
-        }
-        std::vector<double> zahlen;
-        std::istringstream rest(zeile.substr(zeile.find(" : ") + 3));
-        std::string wort;
-        while (rest >> wort) {
-            if (const auto z = ZahlAusText(wort)) {
-                zahlen.push_back(*z);
-            }
-        }
-        return zahlen;
-    }
-    return {};
-}
-
 // The Bh,d cells of the earth support's rows and of its row "Summe".
 struct Zeilen {
     std::vector<std::string> namen;

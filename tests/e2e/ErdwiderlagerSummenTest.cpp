@@ -78,26 +78,6 @@ void ZeilenErgebenSumme(const Tabelle& t, std::size_t k) {
     EXPECT_NEAR(summe, *t.summe, kZweiStellen * static_cast<double>(t.zeilen.size() + 1));
 }
 
-// Ad, ΣBh,d, Ea,d and C of the printed line of the horizontal balance.
-std::vector<double> BilanzGedruckt(const std::string& text) {
-    std::istringstream zeilen(text);
-    std::string zeile;
-    while (std::getline(zeilen, zeile)) {
-        if (zeile.rfind("Horizontalkräfte:", 0) == 0) {
-            std::vector<double> zahlen;
-            std::istringstream rest(zeile.substr(zeile.find(" : ") + 3));
-            std::string wort;
-            while (rest >> wort) {
-                if (const auto z = ZahlAusText(wort)) {
-                    zahlen.push_back(*z);
-                }
-            }
-            return zahlen;
-        }
-    }
-    return {};
-}
-
 struct Lauf {
     Berichtsart art;
     ZirfLauf lauf;
@@ -155,7 +135,8 @@ TEST(ErdwiderlagerSummen, EveryRowOfTheSupportChecksIsPrintedAndTheRowsAddUp) {
         // The forces of the rows' state balance as printed, Ad + ΣBh,d = Ea,d + C: whatever
         // loads the wall (water, compaction, traffic, head loads), the rows add up to the
         // passive force the wall mobilises.
-        const std::vector<double> bilanz = BilanzGedruckt(rtfcheck::BodyText(l.lauf.bericht));
+        const std::vector<double> bilanz =
+            ZahlenDerZeile(rtfcheck::BodyText(l.lauf.bericht), "Horizontalkräfte:");
         ASSERT_EQ(bilanz.size(), 4u);
         EXPECT_NEAR(bilanz[0] + bilanz[1], bilanz[2] + bilanz[3], 4.0 * kZweiStellen);
         EXPECT_NEAR(bilanz[1], erdwiderlager.summe.value_or(0.0), 1e-9);

@@ -142,25 +142,11 @@ std::string ZustandNach(const std::string& text, const std::string& titel) {
                : text.substr(z + kennung.size(), text.find('\n', z) - z - kennung.size());
 }
 
-// anker_frei with the loads `gruppen` in three load cases, the variable load cases 2 and 3
-// both of combination 1 (1.35*(1)+1.5*(2+3)).
-std::string DreiLastfaelle(const std::string& gruppen) {
-    std::string dokument = berichtsarten::MitLasten(ExampleText("anker_frei.xml"), gruppen);
-    const auto ersetze = [&dokument](const std::string& alt, const std::string& neu) {
-        dokument.replace(dokument.find(alt), alt.size(), neu);
-    };
-    ersetze("<lastfall lf=\"2\" einw=\"2\"/>",
-            "<lastfall lf=\"2\" einw=\"2\"/>\n        <lastfall lf=\"3\" einw=\"2\"/>");
-    ersetze("lastfaelle=\"2\"/>", "lastfaelle=\"2,3\"/>");
-    ersetze("regel=\"1.35*(1)+1.5*(2)\"", "regel=\"1.35*(1)+1.5*(2+3)\"");
-    return dokument;
-}
-
 // Combination 1 with a push at the head (Lf 3) that relieves the foot, and combination 2
 // 1.35*(1)+1.5*(2): the depth's state is combination 1 without the push, which is
 // combination 2 whole.
 std::string EntlastungGleichLK2() {
-    std::string dokument = DreiLastfaelle(
+    std::string dokument = berichtsarten::DreiLastfaelle(
         "      <gruppe art=\"1\" lf=\"1\" bez=\"Baustelleneinrichtung\" v=\"10\"/>\n"
         "      <gruppe art=\"1\" lf=\"2\" bez=\"Verkehr\" v=\"20\"/>\n"
         "      <gruppe art=\"0\" lf=\"2\" stelle=\"0\" bez=\"Holm und Verkehr\" v=\"10\" h=\"5\" "
@@ -172,7 +158,7 @@ std::string EntlastungGleichLK2() {
 }
 
 std::vector<Berichtsart> FaelleMitLastfaellen() {
-    const std::string zwei = DreiLastfaelle(
+    const std::string zwei = berichtsarten::DreiLastfaelle(
         "      <gruppe art=\"1\" lf=\"1\" bez=\"Baustelleneinrichtung\" v=\"10\"/>\n"
         "      <gruppe art=\"0\" lf=\"2\" stelle=\"0\" bez=\"Trossenzug\" v=\"0\" h=\"-25\" "
         "m=\"0\"/>\n"
