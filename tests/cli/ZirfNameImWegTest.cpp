@@ -132,4 +132,66 @@ TEST_F(ZirfNameImWeg, APairThatCannotBePutInPlaceKeepsTheEarlierFiles) {
     }
 }
 
+// Another user's entry under an output's name in a sticky folder, there before the call:
+// the call is refused before the calculation, naming the entry, its kind and its owner,
+// and says it did not run; the earlier file of the other name stays. A call refused only
+// after its calculation (a folder takes the report's name meanwhile) says it computed.
+TEST_F(ZirfNameImWeg, AnotherUsersEntryIsNamedBeforeTheCalculation) {
+    if (geteuid() != 0 || !ZirfFuerNutzer(kOpfer, m_folder.path())) {
+        GTEST_SKIP() << "needs root and a folder other users reach";
+    }
+    const struct {
+        const char* name;
+        const char* verstellt;
+        const char* art;
+        std::function<void(const fs::path&)> anlegen;
+    } faelle[] = {
+        {"a file under the report's name", kBericht, "a file",
+         [](const fs::path& p) {
+             ScratchFolder::Write(p, "des anderen");
+             chmod(p.c_str(), 0666);
+         }},
+        {"a link under the result's name", kErgebnis, "a link",
+         [](const fs::path& p) { fs::create_symlink("/etc/passwd", p); }},
+    };
+    const fs::path input = Input("neu");
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const fs::path out = m_folder.path() / "sticky";
+        fs::remove_all(out);
+        fs::create_directories(out);
+        ASSERT_EQ(chmod(out.c_str(), 01777), 0);
+        const bool bericht = fall.verstellt == std::string(kBericht);
+        const fs::path frueher = out / (bericht ? kErgebnis : kBericht);
+        ScratchFolder::Write(frueher, bericht ? kAltesErgebnis : kAlterBericht);
+        ASSERT_EQ(chown(frueher.c_str(), kOpfer.uid, kOpfer.gid), 0);
+        const fs::path weg = out / fall.verstellt;
+        fall.anlegen(weg);
+        ASSERT_EQ(lchown(weg.c_str(), kAnderer, kAnderer), 0);
+        const pid_t pid = StartZirfAls(kOpfer, {"-o", out.string(), input.string()},
+                                       {"TMPDIR=" + m_tmp.string()}, m_folder.path() / "zirf.err");
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(WaitZirf(pid).status, 2) << Err();
+        EXPECT_TRUE(Contains(Err(), "cannot write " + weg.string() + ": " +
+                                        (fs::canonical(out) / fall.verstellt).string() + " is " +
+                                        fall.art + " of another user (uid " +
+                                        std::to_string(kAnderer) + ")"))
+            << Err();
+        EXPECT_TRUE(Contains(Err(), "status 2, not run")) << Err();
+        EXPECT_FALSE(Contains(Err(), "status:")) << "the calculation ran: " << Err();
+        EXPECT_EQ(ScratchFolder::Read(frueher), bericht ? kAltesErgebnis : kAlterBericht);
+        EXPECT_EQ(fs::symlink_status(weg).type(),
+                  bericht ? fs::file_type::regular : fs::file_type::symlink);
+    }
+
+    const fs::path out = m_folder.path() / "eigen";
+    fs::remove_all(out);
+    fs::create_directories(out);
+    const int status =
+        RunChangingAt(std::nullopt, {"-o", out.string(), input.string()}, "OUTPUTS_WRITTEN",
+                      [&] { fs::create_directory(out / kBericht); });
+    EXPECT_EQ(status, 2) << Err();
+    EXPECT_TRUE(Contains(Err(), "status 2, computed, but its outputs not written")) << Err();
+}
+
 } // namespace
