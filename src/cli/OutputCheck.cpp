@@ -1,5 +1,6 @@
 #include "cli/OutputCheck.h"
 
+#include "platform/EntryInTheWay.h"
 #include "platform/OpenFolder.h"
 #include "platform/OutputFile.h"
 #include "platform/PendingOutputs.h"
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +49,32 @@ std::string RecordProblem(const std::string& fileName, const QEL_OpenFolder& fol
            "in place; remove it or choose another folder";
 }
 
+// What kind of entry stands under a name, in words.
+std::string Kind(const QEL_OpenFolder& folder, const std::string& name) {
+    struct stat info {};
+    if (fstatat(folder.Fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        return "an entry";
+    }
+    return S_ISREG(info.st_mode)    ? "a file"
+           : S_ISLNK(info.st_mode)  ? "a link"
+           : S_ISFIFO(info.st_mode) ? "a FIFO"
+                                    : "an entry";
+}
+
+// The output takes its name by a rename over what stands there: another user's entry
+// there that the folder's sticky bit keeps from being replaced would stop the run only
+// after its calculation.
+std::string TakenProblem(const std::string& fileName, const QEL_PairName& pair) {
+    const QEL_EntryInTheWay blocker = QEL_FindEntryInTheWay(pair.folder, pair.name);
+    if (blocker.entry.empty() || blocker.folder) {
+        return {};
+    }
+    return "cannot write " + fileName + ": " + blocker.entry + " is " +
+           Kind(pair.folder, pair.name) + " of another user (uid " + std::to_string(blocker.owner) +
+           ") that the folder's sticky bit keeps from being replaced; ask its owner to remove "
+           "it or choose another folder";
+}
+
 } // namespace
 
 std::string OutputFileProblem(const std::string& fileName, const QEL_PairName& pair) {
@@ -54,10 +82,15 @@ std::string OutputFileProblem(const std::string& fileName, const QEL_PairName& p
     const QEL_OutputCheck check = QEL_CheckOutputFile(pair.spelled);
     const std::string cannot = "cannot write " + fileName + ": ";
     switch (check.problem) {
-    case QEL_OutputProblem::None: {
-        const std::string problem = LockProblem(fileName, pair.folder);
-        return problem.empty() ? RecordProblem(fileName, pair.folder) : problem;
-    }
+    case QEL_OutputProblem::None:
+        for (const std::string& problem :
+             {TakenProblem(fileName, pair), LockProblem(fileName, pair.folder),
+              RecordProblem(fileName, pair.folder)}) {
+            if (!problem.empty()) {
+                return problem;
+            }
+        }
+        return {};
     case QEL_OutputProblem::FolderMissing:
         return cannot + "the folder " + check.folder + " does not exist";
     case QEL_OutputProblem::FolderNotWritable:

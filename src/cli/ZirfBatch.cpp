@@ -47,7 +47,16 @@ int Rank(int status) {
     return static_cast<int>(kStatusOrder.size()); // unknown: the most severe
 }
 
+// Whether the running input's calculation took place.
+bool& CalculationRan() {
+    static bool ran = false;
+    return ran;
+}
+
 const char* Describe(int status) {
+    if (status == kStatusOrder.back().status && CalculationRan()) {
+        return "computed, but its outputs not written";
+    }
     const int rank = Rank(status);
     return rank < static_cast<int>(kStatusOrder.size())
                ? kStatusOrder[static_cast<std::size_t>(rank)].text
@@ -281,6 +290,7 @@ int RunZirfInputs(const ZirfOptions& options,
         const std::string& name = options.inputs[i];
         QEL_ForgetPlacedOutputs();
         QEL_ClearFailedChecks();
+        CalculationRan() = false;
         const int status = runOne(name);
         EndProgressLine();
         const std::string input =
@@ -295,6 +305,10 @@ int RunZirfInputs(const ZirfOptions& options,
         worst = SevererZirfStatus(worst, status);
     }
     return worst;
+}
+
+void NoteZirfCalculationRan() {
+    CalculationRan() = true;
 }
 
 int SevererZirfStatus(int a, int b) {

@@ -23,5 +23,9 @@ std::string CheckZirfInputs(const ZirfOptions& options);
 // and its exit status in words.
 int RunZirfInputs(const ZirfOptions& options, const std::function<int(const std::string&)>& runOne);
 
+// Notes that the running input's calculation took place: a run whose outputs then cannot
+// be written ends with status 2 as a refused one does, but is told as having run.
+void NoteZirfCalculationRan();
+
 // The more severe of two exit statuses of the host.
 int SevererZirfStatus(int a, int b);

@@ -247,6 +247,7 @@ int RunHost(const ZirfOptions& options, const std::string& inputName) {
         const CurrentFolder inOutputFolder(outputFolder);
         ZIRF_Calc(document.get(), options.keepTemp ? 0 : 1);
     }
+    NoteZirfCalculationRan();
     const int status = SaveResult(document.get(), result);
     QEL_TestPause("OUTPUTS_WRITTEN");
     return status == kUsageOrInputError ? status : PlaceOutputs(held, status);

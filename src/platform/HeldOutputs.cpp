@@ -1,6 +1,7 @@
 #include "platform/HeldOutputs.h"
 
 #include "platform/AbortCleanup.h"
+#include "platform/EntryInTheWay.h"
 #include "platform/FolderLocks.h"
 #include "platform/OutputFolderTidy.h"
 #include "platform/PendingOutputs.h"
@@ -34,6 +35,19 @@ void NotePlaced(const QEL_TemporaryOutput& file) {
         TheHeld().placed.push_back(
             {file.Folder().CurrentPath() + "/" + file.FileName(), info.st_dev, info.st_ino});
     }
+}
+
+// Why the file cannot take its target's name, naming what stands there: "" when it can.
+std::string EntryInTheWayOf(const QEL_TemporaryOutput& file) {
+    const QEL_EntryInTheWay blocker = QEL_FindEntryInTheWay(file.Folder(), file.FileName());
+    if (blocker.entry.empty()) {
+        return {};
+    }
+    std::string text = blocker.entry + (blocker.folder ? " ist ein Ordner" : " ist ein Eintrag");
+    if (blocker.owner != geteuid()) {
+        text += " des Benutzers " + std::to_string(blocker.owner);
+    }
+    return text + ", den die neue Datei nicht ersetzen kann";
 }
 
 bool IsTarget(const QEL_TemporaryOutput& file, const QEL_PairName& name) {
@@ -91,6 +105,10 @@ bool QEL_HeldOutputs::Place(std::string& error) {
             error = QEL_SystemReason(errno);
             return false;
         }
+        error = EntryInTheWayOf(file);
+        if (!error.empty()) {
+            return false;
+        }
     }
     std::vector<QEL_PendingStep> steps;
     for (const QEL_TemporaryOutput& file : files) {
@@ -115,12 +133,15 @@ bool QEL_HeldOutputs::Place(std::string& error) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (!files[i].Rename()) {
             error = QEL_SystemReason(errno);
-            // The outputs put in place so far would stand beside old ones of the pair.
-            for (std::size_t j = 0; j < i; ++j) {
-                unlinkat(files[j].Folder().Fd(), files[j].FileName().c_str(), 0);
-            }
-            for (const QEL_PairName& name : names) {
-                unlinkat(name.folder.Fd(), name.name.c_str(), 0);
+            // Once a name is taken, the outputs put in place so far would stand beside old
+            // ones of the pair; before that, the earlier pair stands whole and stays.
+            if (i > 0) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    unlinkat(files[j].Folder().Fd(), files[j].FileName().c_str(), 0);
+                }
+                for (const QEL_PairName& name : names) {
+                    unlinkat(name.folder.Fd(), name.name.c_str(), 0);
+                }
             }
             QEL_RemovePendingRecord(locks, steps);
             return false;

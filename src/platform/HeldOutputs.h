@@ -43,9 +43,10 @@ public:
     // wait for it (a lock on each folder, FolderLocks.h), a stop waits until it is done,
     // and a kill between two names leaves a record from which the next process in these
     // folders completes them (PendingOutputs.h). true when nothing is held. false with the
-    // system's reason when the outputs could not all be put in place: then the old files
-    // stand (nothing was put in place), or, should the system fail between two names, no
-    // file of the pair stands.
+    // reason (the system's, or the entry under a name that the new file cannot replace)
+    // when the outputs could not all be put in place: then the old files stand (nothing
+    // was put in place), or, should the system fail between two names, no file of the
+    // pair stands.
     bool Place(std::string& error);
 };
 

@@ -286,23 +286,5 @@ void QEL_CompletePendingRecord(const QEL_FolderLocks& locks, const QEL_OpenFolde
 }
 
 QEL_PendingRecordBlocker QEL_FindPendingRecordBlocker(const QEL_OpenFolder& folder) {
-    QEL_PendingRecordBlocker blocker;
-    const std::string name = QEL_PendingRecordName();
-    struct stat entry {};
-    struct stat self {};
-    if (fstatat(folder.Fd(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 ||
-        fstat(folder.Fd(), &self) != 0) {
-        return blocker;
-    }
-    // A record is renamed over what stands there: a folder never gives way, and in a
-    // folder with the sticky bit another's entry gives way only to the folder's owner
-    // and the superuser.
-    const bool stuck = (self.st_mode & S_ISVTX) != 0 && !OwnEntry(entry) &&
-                       self.st_uid != geteuid() && geteuid() != 0;
-    if (S_ISDIR(entry.st_mode) || stuck) {
-        blocker.entry = folder.PathOf(name);
-        blocker.owner = entry.st_uid;
-        blocker.folder = S_ISDIR(entry.st_mode);
-    }
-    return blocker;
+    return QEL_FindEntryInTheWay(folder, QEL_PendingRecordName());
 }

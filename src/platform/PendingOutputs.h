@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EntryInTheWay.h"
 #include "platform/FolderLocks.h"
 #include "platform/OpenFolder.h"
 
@@ -55,11 +56,6 @@ std::vector<QEL_PendingStep> QEL_ReadPendingRecord(const QEL_OpenFolder& folder)
 void QEL_CompletePendingRecord(const QEL_FolderLocks& locks, const QEL_OpenFolder& folder);
 
 // What stands in the way of this user's record in the folder: an entry under its name
-// that a new record cannot replace (a folder; in a folder with the sticky bit, another
-// user's entry). Its full name is empty when nothing stands in the way.
-struct QEL_PendingRecordBlocker {
-    std::string entry;   // full name
-    uid_t owner = 0;     // whose it is
-    bool folder = false; // whether it is a folder
-};
+// that a new record cannot replace.
+using QEL_PendingRecordBlocker = QEL_EntryInTheWay;
 QEL_PendingRecordBlocker QEL_FindPendingRecordBlocker(const QEL_OpenFolder& folder);
