@@ -172,6 +172,7 @@ int C1ZirfCalc::CalcWand() {
     SetBeiwerteIteration();
     PruefeEingabeWand();
     ErfasseWandlasten();
+    NimmEntlastendeWandlasten();
     const C1ZirfInput& in = *pInput;
     // One pass over every load state finds the depth and the governing state, and leaves
     // the calculation object in that state. A divergence ends the analysis.

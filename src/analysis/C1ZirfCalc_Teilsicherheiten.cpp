@@ -21,15 +21,25 @@ void C1ZirfCalc::SetBeiwerteIteration() {
     const int s = pInput->lastfall;
     if (s >= 1 && s <= C1ZirfInput::Teilsicherheitsbeiwerte::kAnzahlSituationen) {
         using T = C1ZirfInput::Teilsicherheitsbeiwerte;
-        gammaG = pInput->teilsicherheit.Get(T::gamma_g, s);
         gammaQ = pInput->teilsicherheit.Get(T::gamma_q, s);
         gammaE0g = pInput->teilsicherheit.Get(T::gamma_e0g, s);
         gep = pInput->teilsicherheit.Get(T::gep, s);
     }
-    if (pInput->nwstand == kNwstandErhoeht) {
-        const double p = AnteilGammaG();
-        gammaG = p * gammaG + (1.0 - p) * gammaE0g;
+    gammaG = GammaGDerSituation();
+}
+
+double C1ZirfCalc::GammaGDerSituation() const {
+    using T = C1ZirfInput::Teilsicherheitsbeiwerte;
+    const int s = pInput->lastfall;
+    if (s < 1 || s > T::kAnzahlSituationen) {
+        return gammaG;
     }
+    const double g = pInput->teilsicherheit.Get(T::gamma_g, s);
+    if (pInput->nwstand != kNwstandErhoeht) {
+        return g;
+    }
+    const double p = AnteilGammaG();
+    return p * g + (1.0 - p) * pInput->teilsicherheit.Get(T::gamma_e0g, s);
 }
 
 std::vector<std::string> C1ZirfCalc::GammaGWirktAuf(double tFuss) const {

@@ -12,3 +12,6 @@ using C1FlaechenLastfaelle = std::array<int, C1ZirfInput::kMaxLfFlaeche>;
 // side (0 past the filled part of the list).
 double FlaechenlastIntensitaet(const C1Flaechenlasten& lasten, int n,
                                const C1FlaechenLastfaelle& lastfaelle, int k);
+// The relieving part of that intensity: the sum of the negative surcharges alone.
+double FlaechenlastEntlastung(const C1Flaechenlasten& lasten, int n,
+                              const C1FlaechenLastfaelle& lastfaelle, int k);

@@ -510,6 +510,43 @@ public:
     // The share of gamma_g of the design situation in gammaG: erhstand with the increased
     // active earth pressure (nwstand 1), which takes gamma_e0g for the rest; else all of it.
     double AnteilGammaG() const;
+    // gammaG of the run's design situation as the iterations take it (SetBeiwerteIteration).
+    double GammaGDerSituation() const;
+    // A permanent load that relieves the wall is a favourable action: it takes the factor
+    // kGammaGInf, never the larger factor of its load case, so that no factor can lower a
+    // design value. The loads' figures are collected per load case and take its factor
+    // later; such a load enters them times EntlastungsAnteil(lf), the share that leaves it
+    // with kGammaGInf under the largest factor any design combination gives load case lf
+    // (a combination with a smaller factor takes it with less).
+    static constexpr double kGammaGInf = 1.0;
+    double GroessterFaktor(int lf) const;
+    double EntlastungsAnteil(int lf) const;
+    // Whether load case lf of the input is permanent: its action, and load case 1 always.
+    bool IstStaendigeLast(int lf) const;
+    // Surcharge case k of the earth pressure takes its negative surcharges times this more
+    // (EntlastungsAnteil - 1 when the case is permanent, else 0).
+    double FlaechenEntlastungAbzug(int k) const;
+    // Whether wall load w relieves the wall: its horizontal force points away from the
+    // excavation in a permanent load case, on a wall without anchor or at or below the
+    // anchor.
+    bool EntlastetWand(const Wandlast& w) const;
+    // Scales the relieving wall loads (wandlasten) by their EntlastungsAnteil and names
+    // those of the same sign above the anchor, which keep their load case's factor; once,
+    // after ErfasseWandlasten.
+    void NimmEntlastendeWandlasten();
+    // The permanent loads that relieve the wall, as the report names them: the group's art,
+    // its place among the loads of its kind (from 1), its load case, its relieving value
+    // (characteristic: v of a surcharge, h of a load on the wall) and the value its load
+    // case's figures take it with (wert times EntlastungsAnteil); those whose load case a
+    // factor above kGammaGInf takes.
+    struct EntlastendeLast {
+        int art = 0;
+        int nummer = 0;
+        int lf = 0;
+        double wert = 0.0;
+        double angesetzt = 0.0;
+    };
+    std::vector<EntlastendeLast> EntlastendeLasten() const;
     // What of the run takes gammaG, the wall's foot at tFuss, as the report names it: the
     // anchored wall's load case 1, and with either wall an excess water pressing toward the
     // excavation above the foot and the compaction pressure (the wall without anchor takes

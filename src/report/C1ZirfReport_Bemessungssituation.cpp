@@ -5,6 +5,7 @@
 
 #include "analysis/Bemessungssituation.h"
 #include "analysis/UnbenutzteTeilfaktoren.h"
+#include "earthpressure/Lastmeldung.h"
 #include "model/C1ZirfCalc.h"
 #include "model/C1ZirfInput.h"
 #include "report/C1RTFX.h"
@@ -28,6 +29,7 @@ constexpr int kGammaEp = 6;
 constexpr int kLastfallEinsGammaG = 7;
 constexpr int kLastfallEinsRegel = 8;
 constexpr int kNichtAngesetzt = 9;
+constexpr int kGammaGInf = 10;
 
 constexpr double kProzent = 100.0;
 
@@ -41,6 +43,25 @@ std::string Liste(const std::vector<std::string>& teile, const char* trenner = "
 
 std::string Anteil(double p) {
     return "Anteil " + std::to_string(static_cast<int>(std::lround(p * kProzent))) + " %";
+}
+
+// The permanent loads that relieve the wall and take gammaG,inf, with their values and
+// the value their load case's figures take them with under its factor.
+std::string EntlastendeLasten(const C1ZirfCalc& calc) {
+    using bemessungssituation::FaktorText;
+    std::vector<std::string> namen;
+    for (const C1ZirfCalc::EntlastendeLast& l : calc.EntlastendeLasten()) {
+        const bool flaeche = l.art == C1ZirfInput::kArtFlaechenlast;
+        const char* art = flaeche                              ? "Flächenlast"
+                          : l.art == C1ZirfInput::kArtKopflast ? "Kopflast"
+                                                               : "Linienlast";
+        namen.push_back(std::string(art) + " " + std::to_string(l.nummer) + " (Lf " +
+                        std::to_string(l.lf) + ", " + (flaeche ? "v = " : "h = ") +
+                        lastmeldung::Wert(l.wert) + (flaeche ? " kN/m²" : " kN/m") +
+                        ", angesetzt als " + lastmeldung::Gerundet(l.angesetzt) + " mit " +
+                        FaktorText(calc.GroessterFaktor(l.lf)) + ")");
+    }
+    return Liste(namen);
 }
 
 } // namespace
@@ -90,6 +111,10 @@ int C1ZirfReport::WriteBemessungssituation() {
     }
     rtf.WriteZeile(kGammaEp,
                    {FaktorText(calc.gep), bemessungssituation::GepAttribut(s), widerstand});
+    if (const std::string lasten = EntlastendeLasten(calc); !lasten.empty()) {
+        rtf.WriteZeile(kGammaGInf, {FaktorText(C1ZirfCalc::kGammaGInf),
+                                    "günstige ständige Einwirkung (DIN 1054, EN 1997-1)", lasten});
+    }
     rtf.EndRow();
     std::vector<std::string> ohne;
     for (const teilfaktoren::UnbenutzteGruppe& g : teilfaktoren::Unbenutzte(calc, in)) {

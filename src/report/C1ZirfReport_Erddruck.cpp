@@ -105,6 +105,17 @@ public:
 
 private:
     const C1Schicht& S(int i) const { return ReportSicht::Schicht(calc, i); }
+    // The surcharge of load case lf as its figures take it: at the wall a relieving
+    // permanent one with gammaG,inf, at the equivalent wall characteristic.
+    double Flaechenlast(int lf) const {
+        const double abzug = k.ersatzwand ? 0.0 : calc.FlaechenEntlastungAbzug(lf);
+        double q = 0.0;
+        for (int j = 0; j < ReportSicht::NAuflast(in); ++j) {
+            const auto& last = ReportSicht::Auflast(in, j);
+            q += last.lf == lf ? last.v * (last.v < 0.0 ? 1.0 + abzug : 1.0) : 0.0;
+        }
+        return q;
+    }
     const C1SchichtErgebnis& Aktiv(int fall, int i) const { return (*k.lauf.aktiv)[fall * nL + i]; }
 
     // The earth-pressure tables of the switch of ordinates.
@@ -153,13 +164,8 @@ private:
         rtf.WriteEintrag(kStaendigTitel);
         rtf.WriteEintrag(kStaendigKopf);
         rtf.WriteEintrag(kStaendigEinheiten);
-        // The permanent surcharge: the records of the first surcharge load case.
-        const int lfStaendig = ReportSicht::LastfallAuflast(in, 0);
-        double q = 0.0;
-        for (int j = 0; j < ReportSicht::NAuflast(in); ++j) {
-            const auto& last = ReportSicht::Auflast(in, j);
-            q += last.lf == lfStaendig ? last.v : 0.0;
-        }
+        // The permanent surcharge: the records of load case 1.
+        const double q = Flaechenlast(1);
         // The equivalent wall stands where the inclined ground lies higher or lower.
         const double zuschlag =
             k.ersatzwand ? ReportSicht::xD(calc) * std::tan(in.gela_neigung / calc.GradFaktor)
@@ -199,15 +205,15 @@ private:
             for (int fall = 2; fall <= letzterFall; ++fall) {
                 const C1SchichtErgebnis& r = Aktiv(fall, j);
                 rtf.WriteEintrag(kVeraenderlichZeile,
-                                 {j + 1, Negativ(z), fall, ReportSicht::QFlaeche(calc, fall),
-                                  r.eohAktiv, r.eohRuhe, k.ersatzwand ? r.eohAktiv : r.eoh});
+                                 {j + 1, Negativ(z), fall, Flaechenlast(fall), r.eohAktiv,
+                                  r.eohRuhe, k.ersatzwand ? r.eohAktiv : r.eoh});
             }
             z += S(j).dicke;
             for (int fall = 2; fall <= letzterFall; ++fall) {
                 const C1SchichtErgebnis& r = Aktiv(fall, j);
                 rtf.WriteEintrag(kVeraenderlichZeile,
-                                 {j + 1, Negativ(z), fall, ReportSicht::QFlaeche(calc, fall),
-                                  r.euhAktiv, r.euhRuhe, k.ersatzwand ? r.euhAktiv : r.euh});
+                                 {j + 1, Negativ(z), fall, Flaechenlast(fall), r.euhAktiv,
+                                  r.euhRuhe, k.ersatzwand ? r.euhAktiv : r.euh});
             }
         }
         rtf.EndRow();

@@ -91,7 +91,7 @@ inline constexpr C1TemplateBlock kNachweisTiefe{500, 12};
 inline constexpr C1TemplateBlock kLastzustaende{520, 8};
 // The design situation the run computes in, the partial factors it takes and those of the
 // input it takes not.
-inline constexpr C1TemplateBlock kBemessungssituation{530, 9};
+inline constexpr C1TemplateBlock kBemessungssituation{530, 10};
 // What the diagrams of internal forces label where the load states give two lines.
 inline constexpr C1TemplateBlock kSchnittgroessenLinien{540, 1};
 

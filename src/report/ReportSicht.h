@@ -38,13 +38,10 @@ inline const C1ZirfInput::SFlaechenlast& Auflast(const C1ZirfInput& in, int k) {
 inline const C1ZirfInput::SFlaechenlast& AuflastVorne(const C1ZirfInput& in, int k) {
     return in.flaechenlastVorn.at(static_cast<std::size_t>(k));
 }
-// The distinct load-case numbers of the retained side's surcharges, and of the
-// excavation side's (always none).
+// The number of distinct load cases of the retained side's surcharges, and of the
+// excavation side's (always none) with its numbers.
 inline int NLastfallAuflast(const C1ZirfInput& in) {
     return in.nLfFlaeche;
-}
-inline int LastfallAuflast(const C1ZirfInput& in, int k) {
-    return in.lfFlaeche.at(static_cast<std::size_t>(k));
 }
 inline int NLastfallAuflastVorne(const C1ZirfInput& in) {
     return in.nLfFlaecheVorn;
@@ -117,10 +114,6 @@ inline double Ech(const C1Schicht& s) {
 }
 inline double Epch(const C1Schicht& s) {
     return s.cP;
-}
-// Intensity of the uniform surcharge of load-case slot k.
-inline double QFlaeche(const C1ZirfCalc& c, int k) {
-    return c.lastAktiv[k];
 }
 // The berm's depth sections a, x and y, and the x of the far corner of its slope.
 inline double BermeA(const C1ZirfCalc& c) {

@@ -405,4 +405,198 @@ TEST(Entlastung, NegativeVariableSurchargeIsAbsentWhereItWouldHelp) {
     }
 }
 
+// ---------------------------------------------------------------------------------------
+// Permanent loads that relieve the wall take gamma_G,inf = 1.0 (DIN 1054, EN 1997-1): a
+// negative surcharge and a horizontal force on the wall that points away from the
+// excavation (h < 0).
+namespace guenstig {
+
+// The document with one more load group before </last>.
+std::string MitGruppe(std::string d, const std::string& gruppe) {
+    const std::size_t p = d.find("</last>");
+    EXPECT_NE(p, std::string::npos);
+    d.insert(p, gruppe + "\n    ");
+    return d;
+}
+
+// The document with the permanent load case n (action 1) besides, which every rule takes
+// with the factor 1.0.
+std::string MitLastfallEins(std::string d, int n) {
+    const std::string nr = std::to_string(n);
+    const std::size_t p = d.find("</lastfaelle>");
+    EXPECT_NE(p, std::string::npos);
+    d.insert(p, "  <lastfall lf=\"" + nr + "\" einw=\"1\"/>\n      ");
+    for (std::size_t r = d.find("regel=\""); r != std::string::npos;
+         r = d.find("regel=\"", r + 1)) {
+        const std::size_t ende = d.find('"', r + 7);
+        d.insert(ende, "+1.0*(" + nr + ")");
+    }
+    return d;
+}
+
+// A head load at the head (stelle 0) or at the anchor's depth (1).
+std::string Kopflast(int lf, double h, int stelle = 0) {
+    std::ostringstream g;
+    g << "<gruppe art=\"0\" lf=\"" << lf << "\" stelle=\"" << stelle
+      << "\" bez=\"Rückhalt\" v=\"0\" h=\"" << h << "\" m=\"0\"/>";
+    return g.str();
+}
+std::string Flaechenlast(int lf, double v) {
+    std::ostringstream g;
+    g << "<gruppe art=\"1\" lf=\"" << lf << "\" bez=\"Aushub\" v=\"" << v << "\"/>";
+    return g.str();
+}
+
+} // namespace guenstig
+
+// The cantilever of krag (1.35·(1) + 1.5·(2), the variable relief of load case 2 absent
+// from the depth's state) with a permanent relief in load case 1, by Blum's rule (moments
+// about the foot, sand without wall friction: Ka = 1/3, Kp = 3):
+//   1.35·(18/3·t³/6 + 10/3·t²/2) + 1.0·(relief) = 18·3·(t − 3)³ / (6·1.4),
+// the relief at gamma_G,inf = 1.0: a surcharge of −5 kN/m² adds −5/3·t²/2, a force of
+// −10 kN/m at the head adds −10·t (roots by bisection). With gamma_G (1.35) on the relief
+// the wall would come out shorter: 7.790 m instead of 7.888 m, 7.562 m instead of
+// 7.732 m.
+TEST(Entlastung, PermanentReliefTakesGammaGInfByHand) {
+    using namespace krag;
+    const struct {
+        const char* name;
+        std::string gruppe;
+        double q, kopf; // the relief's characteristic value
+        double t;       // the hand value of t_cal
+    } faelle[] = {
+        {"Flächenlast -5", guenstig::Flaechenlast(1, -5.0), -5.0, 0.0, 7.8877},
+        {"Kopflast h -10", guenstig::Kopflast(1, -10.0), 0.0, -10.0, 7.7324},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto wand = [&](double faktor) {
+            geschlossen::SandWand w = Wand(0.0);
+            w.lastenD.push_back(w.AuflastD(faktor, f.q));
+            w.kopfkraftD = faktor * f.kopf;
+            return w;
+        };
+        const double t = Tiefe(wand(1.0));
+        EXPECT_NEAR(t, f.t, 0.0001);
+        EXPECT_GT(t - Tiefe(wand(kGammaG)), 0.08);
+        const double total = t + 0.2 * (t - kHe);
+        ASSERT_GT(geschlossen::AbstandZumRaster(total, kRundung), 1.2 * kTolT);
+
+        const ZirfLauf lauf = RunZirf(
+            guenstig::MitGruppe(SourceText("tests/e2e/data/kragwand_entlastung.xml"), f.gruppe));
+        ASSERT_TRUE(FertigBisAufHinweise(lauf)) << lauf.meldungen;
+        const ErgebnisXml xml(lauf.ergebnis);
+        EXPECT_NEAR(xml.Wert({"geometrie"}, "t_cal").value_or(-1.0), t, kTolT);
+        EXPECT_NEAR(xml.Wert({"geometrie"}, "t_ges").value_or(-1.0), AufRunden(total, kRundung),
+                    1e-9);
+        // The design situation's factors name the relief with the factor it takes.
+        const std::vector<std::string> zeile = BerichtsZeile(lauf.bericht, "γG,inf");
+        ASSERT_GE(zeile.size(), 4u);
+        EXPECT_EQ(zeile[1], "1.00");
+        EXPECT_NE(zeile[3].find("(Lf 1, "), std::string::npos) << zeile[3];
+    }
+}
+
+// A relief in load case 1, which takes gamma_G, designs the wall as the same relief in a
+// permanent load case whose rule gives it 1.0, for every support: the wall without anchor
+// (the force at its head) and the anchored wall with a free, a half fixed and a fixed foot
+// (the force at the anchor, where it relieves the anchor alone). Taken with gamma_G (the
+// relief times 1.35 at the factor 1.0) no design value would be higher.
+TEST(Entlastung, PermanentReliefInLoadCaseOneEqualsItAtTheFactorOne) {
+    const std::string krag = SourceText("tests/e2e/data/kragwand_entlastung.xml");
+    const std::string anker = SourceText("tests/e2e/data/anker_wasser_vorn.xml");
+    const struct {
+        const char* name;
+        std::string dokument;
+        int neu;    // the load case number the permanent one of factor 1.0 takes
+        int stelle; // where the head load stands
+    } waende[] = {
+        {"Kragwand", krag, 3, 0},
+        {"Anker frei", MitAttribut(anker, "geom", "einspannung", "0"), 2, 1},
+        {"Anker halb eingespannt", MitAttribut(anker, "geom", "einspannung", "50"), 2, 1},
+        {"Anker eingespannt", MitAttribut(anker, "geom", "einspannung", "100"), 2, 1},
+    };
+    const struct {
+        const char* name;
+        bool kopflast;
+        double wert;
+    } lasten[] = {
+        {"Kopflast h", true, -10.0},
+        {"Flächenlast v", false, -5.0},
+    };
+    for (const auto& w : waende) {
+        for (const auto& l : lasten) {
+            SCOPED_TRACE(std::string(w.name) + ", " + l.name);
+            const auto lauf = [&](int lf, double wert) {
+                const std::string d =
+                    lf == 1 ? w.dokument : guenstig::MitLastfallEins(w.dokument, lf);
+                const std::string gruppe = l.kopflast ? guenstig::Kopflast(lf, wert, w.stelle)
+                                                      : guenstig::Flaechenlast(lf, wert);
+                const ZirfLauf r = RunZirf(guenstig::MitGruppe(d, gruppe));
+                EXPECT_TRUE(FertigBisAufHinweise(r)) << r.meldungen;
+                return r;
+            };
+            const ZirfLauf eins = lauf(1, l.wert);
+            const ZirfLauf faktorEins = lauf(w.neu, l.wert);
+            const ZirfLauf gammaG = lauf(w.neu, 1.35 * l.wert);
+            const ErgebnisXml xa(eins.ergebnis), xb(faktorEins.ergebnis), xc(gammaG.ergebnis);
+            const auto werte = [&](const ZirfLauf& r, const ErgebnisXml& x) {
+                std::vector<std::pair<std::string, std::optional<double>>> v = {
+                    {"t_cal", x.Wert({"geometrie"}, "t_cal")},
+                    {"t_ges", x.Wert({"geometrie"}, "t_ges")},
+                    {"sigma_d", x.Wert({"profil"}, "sigma_d")},
+                };
+                for (const char* stelle : {"Sohle", "max"}) {
+                    v.emplace_back(stelle, ZahlInZelle(BerichtsZeile(r.bericht, stelle), 2));
+                }
+                if (w.neu == 2) {
+                    v.emplace_back(
+                        "Ad",
+                        ZahlInZelle(BerichtsZeile(r.bericht, "Ankerkraft horizontal", "Ad"), 2));
+                }
+                return v;
+            };
+            const auto a = werte(eins, xa);
+            const auto b = werte(faktorEins, xb);
+            const auto c = werte(gammaG, xc);
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                SCOPED_TRACE(a[i].first);
+                ASSERT_TRUE(a[i].second && b[i].second && c[i].second);
+                const double va = std::fabs(*a[i].second);
+                // The printed moments and forces to their last digit; the rest to rounding.
+                EXPECT_NEAR(va, std::fabs(*b[i].second), 1e-6 * va + (i > 2 ? 0.0051 : 0.0));
+                EXPECT_GE(va, std::fabs(*c[i].second) * (1.0 - 1e-9));
+            }
+        }
+    }
+}
+
+// Above the anchor a force away from the excavation turns the wall about the anchor: it
+// relieves the anchor and loads the depth and the moments, so its effect cannot be told.
+// It keeps the factor of its load case (the same wall as with 1.35 times it at the factor
+// 1.0) and the run names it.
+TEST(Entlastung, ForceAwayFromTheExcavationAboveTheAnchorKeepsItsFactorAndIsNamed) {
+    const std::string anker = SourceText("tests/e2e/data/anker_wasser_vorn.xml");
+    const ZirfLauf a = RunZirf(guenstig::MitGruppe(anker, guenstig::Kopflast(1, -10.0)));
+    const ZirfLauf c = RunZirf(
+        guenstig::MitGruppe(guenstig::MitLastfallEins(anker, 2), guenstig::Kopflast(2, -13.5)));
+    ASSERT_TRUE(NurHinweise(a, {kHinweisWasserVorn, "Kopflast 1 \"Rückhalt\""})) << a.meldungen;
+    ASSERT_TRUE(FertigBisAufHinweise(c)) << c.meldungen;
+    EXPECT_NE(a.meldungen.find("Kopflast 1 \"Rückhalt\" (last gruppe art 0): ihre Horizontalkraft "
+                               "h = -10 kN/m über dem Anker (y = 0 m) zeigt von der Baugrube weg"),
+              std::string::npos)
+        << a.meldungen;
+    EXPECT_NE(a.meldungen.find("mit dem Faktor 1.35 ihres Lastfalls 1 angesetzt"),
+              std::string::npos)
+        << a.meldungen;
+    const ErgebnisXml xa(a.ergebnis), xc(c.ergebnis);
+    for (const char* name : {"t_cal", "t_ges"}) {
+        const double va = xa.Wert({"geometrie"}, name).value_or(-1.0);
+        EXPECT_NEAR(va, xc.Wert({"geometrie"}, name).value_or(-2.0), 1e-6 * va) << name;
+    }
+    EXPECT_EQ(ZahlInZelle(BerichtsZeile(a.bericht, "Ankerkraft horizontal", "Ad"), 2),
+              ZahlInZelle(BerichtsZeile(c.bericht, "Ankerkraft horizontal", "Ad"), 2));
+    EXPECT_EQ(BerichtsZeile(a.bericht, "γG,inf").size(), 0u);
+}
+
 } // namespace

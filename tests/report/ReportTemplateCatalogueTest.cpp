@@ -319,6 +319,7 @@ const std::map<int, int> kValuesPassed = {
     {535, 3},
     {536, 0},
     {537, 0},
+    {539, 3},
 };
 
 // Rows whose template defines more columns than it has cells: the last cell goes to
