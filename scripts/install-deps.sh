@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a command of this checkout needs, when they are missing.
 #
-#   scripts/install-deps.sh run     # ./run: a compiler, CMake, Ninja and libxml2
+#   scripts/install-deps.sh run     # ./run: a compiler, CMake, Ninja, libxml2 and the archives
+#                                   # of zlib and liblzma (the host links libxml2 statically)
 #   scripts/install-deps.sh test    # ./test: the run's packages, make, GoogleTest, GoogleMock
 #                                   # and Google Benchmark; the locale de_DE.UTF-8; LibreOffice
 #                                   # Writer, poppler-utils and the Liberation fonts for the
@@ -17,7 +18,7 @@
 set -euo pipefail
 
 readonly MISSING_PACKAGES_STATUS=4
-readonly RUN_PACKAGES=(g++ cmake ninja-build libxml2-dev)
+readonly RUN_PACKAGES=(g++ cmake ninja-build libxml2-dev zlib1g-dev liblzma-dev)
 readonly TEST_PACKAGES=(make libgtest-dev libgmock-dev libbenchmark-dev)
 readonly BENCH_PACKAGES=(libbenchmark-dev)
 readonly FUZZ_PACKAGES=(make)

@@ -80,7 +80,7 @@ echo "E: Unable to locate package $(echo "$@" | sed "s/.* //")" >&2; exit 100'
 }
 
 check_packages() {
-  local path run_set="g++ cmake ninja-build libxml2-dev"
+  local path run_set="g++ cmake ninja-build libxml2-dev zlib1g-dev liblzma-dev"
   local test_set="$run_set make libgtest-dev libgmock-dev libbenchmark-dev"
   local office_set="libreoffice-writer-nogui poppler-utils"
   path=$(path_without sudo apt-get dpkg id locale fc-list)
