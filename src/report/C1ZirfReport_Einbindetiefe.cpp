@@ -47,6 +47,7 @@ constexpr int kQuerkraeftePassiv = 183;
 constexpr int kZustandEinbindung = 472;
 constexpr int kZustandAnkerkraft = 473;
 constexpr int kUngueltigerZustand = 454;
+constexpr int kOhneStuetze = 455;
 constexpr int kTErforderlich = 476;
 constexpr int kEinspannungAusTiefe = 500;
 constexpr int kEingabeFrei = 501;
@@ -274,6 +275,15 @@ int C1ZirfReport::WriteEinbindetiefe(int) {
         rtf.ReadTemplate(ReportBlocks::kUngueltigerZustand);
         for (const std::string& zustand : ungueltig) {
             rtf.WriteEintrag(kUngueltigerZustand, {zustand});
+        }
+        rtf.ReadTemplate(ReportBlocks::kLastzustand);
+    }
+    // The states the support cannot hold, designed without it, with the depths they need.
+    const std::vector<std::string> ohne = calc.ZustaendeOhneStuetzeText();
+    if (!ohne.empty()) {
+        rtf.ReadTemplate(ReportBlocks::kOhneStuetze);
+        for (const std::string& zustand : ohne) {
+            rtf.WriteEintrag(kOhneStuetze, {zustand});
         }
         rtf.ReadTemplate(ReportBlocks::kLastzustand);
     }

@@ -110,18 +110,22 @@ std::vector<Grund> Gruende() {
          {"Jeder Lastzustand, auch LK [12]: der Erdwiderstand müsste ziehen \\(die Einwirkungen "
           "drücken die Wand unter der Aushubsohle in jeder Tiefe bis t = 2[12]\\.[0-9]{2} m zum "
           "Erdreich hin\\)"}},
+        // A state the support cannot hold is computed without it, where the pull at the head
+        // leaves the wall standing in no depth either.
         {"Anker drückt",
          MitKopfzug("anker_frei.xml", "-400"),
-         {"In keinem Lastzustand kann die Wand stehen:",
-          "Lastzustand LK 1: der Anker müsste drücken \\(Ad = -" + zahl.substr(2) + " kN/m\\)",
-          "Lastzustand LK 2: der Anker müsste drücken \\(Ad = -" + zahl.substr(2) + " kN/m\\)"}},
+         {"Lastzustand LK 1: der Anker müsste drücken \\(Ad = -" + zahl.substr(2) +
+              " kN/m\\); ohne ihn kann die Wand in diesem Zustand nicht stehen:",
+          "Lastzustand LK 1: der Erdwiderstand müsste ziehen \\(die Einwirkungen drücken die "
+          "Wand unter der Aushubsohle in jeder Tiefe bis t = 29\\.00 m zum Erdreich hin\\)"}},
         {"Steife zieht",
          berichtsarten::Geaendert(
              MitKopfzug("anker_frei.xml", "-400"),
              {{"geom.anker", "0"}, {"geom.ankerneigung", "0"}, {"geom.ankerlaenge", "0"}}),
-         {"In keinem Lastzustand kann die Wand stehen:",
-          "Lastzustand LK 1: die Steife müsste ziehen \\(Ad = -" + zahl.substr(2) + " kN/m\\)",
-          "Lastzustand LK 2: die Steife müsste ziehen \\(Ad = -" + zahl.substr(2) + " kN/m\\)"}},
+         {"Lastzustand LK 1: die Steife müsste ziehen \\(Ad = -" + zahl.substr(2) +
+              " kN/m\\); ohne ihn kann die Wand in diesem Zustand nicht stehen:",
+          "Lastzustand LK 1: der Erdwiderstand müsste ziehen \\(die Einwirkungen drücken die "
+          "Wand unter der Aushubsohle in jeder Tiefe bis t = 29\\.00 m zum Erdreich hin\\)"}},
     };
 }
 
