@@ -91,8 +91,8 @@ std::string Prozent(double e) {
 }
 
 // After a diverged iteration the calculation holds the last trial depth, no result: the
-// page says so where the depth would stand, and why, and the result's `geometrie` stays
-// empty.
+// page says so where the depth would stand, and why, and the result's `geometrie` holds
+// no value, only that no design was found (a host takes the run for failed).
 int WriteOhneEinbindetiefe(C1RTFX& rtf, const C1ZirfInput& in, C1ZirfCalc& calc) {
     rtf.EndRow();
     rtf.ReadTemplate(ReportBlocks::kEinbindungDivergiert);
@@ -103,7 +103,7 @@ int WriteOhneEinbindetiefe(C1RTFX& rtf, const C1ZirfInput& in, C1ZirfCalc& calc)
     }
     const C1ErgebnisBaum baum(in.hRoot);
     calc.hResult = baum.Neu();
-    baum.Element({"geometrie"});
+    baum.SetInt({"geometrie"}, "keine_bemessung", 1);
     return 1;
 }
 

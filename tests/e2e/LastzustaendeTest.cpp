@@ -36,7 +36,7 @@ std::string MitKopflast(const std::string& lf, const std::string& h) {
 // would stand only on a passive side that pulls. That state is named, with what it lacks,
 // and counts in no value: the wall's values are those of the other state, the permanent
 // loads alone (1.35·(1), the example's second combination). Declared permanent, no state
-// is left and the iteration diverges.
+// is left and the iteration diverges: no design, an error (status 1).
 TEST(Lastzustaende, AStateTheWallCannotStandInIsNamedAndLeftOut) {
     const ZirfLauf zug = RunZirf(MitKopflast("2", "-200"));
     EXPECT_EQ(zug.status, 3) << zug.meldungen;
@@ -60,7 +60,7 @@ TEST(Lastzustaende, AStateTheWallCannotStandInIsNamedAndLeftOut) {
     }
 
     const ZirfLauf dauernd = RunZirf(MitKopflast("1", "-200"));
-    EXPECT_EQ(dauernd.status, 3);
+    EXPECT_EQ(dauernd.status, 1);
     EXPECT_NE(dauernd.meldungen.find("Iteration divergiert"), std::string::npos);
 }
 
@@ -81,7 +81,7 @@ TEST(Lastzustaende, AStateTheSupportCannotHoldIsComputedWithoutIt) {
           std::tuple{"strut", steife, "Lastzustand LK 1: die Steife müsste ziehen (Ad = -"}}) {
         SCOPED_TRACE(name);
         const ZirfLauf lauf = RunZirf(dokument);
-        EXPECT_EQ(lauf.status, 3) << lauf.meldungen;
+        EXPECT_EQ(lauf.status, 1) << lauf.meldungen;
         const std::size_t da = lauf.meldungen.find(grund);
         ASSERT_NE(da, std::string::npos) << lauf.meldungen;
         EXPECT_NE(lauf.meldungen.find("kN/m); ohne ihn kann die Wand in diesem Zustand nicht "
@@ -128,7 +128,7 @@ TEST(Lastzustaende, StatesLeftOutAreNotFoundAgainFromTheShares) {
                      "die Steife müsste ziehen"}}) {
         SCOPED_TRACE(name);
         const ZirfLauf lauf = RunZirf(dokument);
-        ASSERT_EQ(lauf.status, 3) << lauf.meldungen;
+        ASSERT_EQ(lauf.status, 1) << lauf.meldungen;
         EXPECT_NE(lauf.meldungen.find(std::string(grund) + " (Ad = -"), std::string::npos)
             << lauf.meldungen;
         EXPECT_NE(lauf.meldungen.find("ohne ihn kann die Wand in diesem Zustand nicht stehen"),
