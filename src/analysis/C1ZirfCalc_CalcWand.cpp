@@ -153,6 +153,19 @@ void C1ZirfCalc::PruefeEingabeWand() const {
     }
 }
 
+int C1ZirfCalc::KeinZustandBrauchtStuetze() {
+    divergenzGruende = {std::string("Kein Lastzustand braucht ") +
+                        (pInput->MitSteife() ? "die Steife: in jedem müsste sie ziehen"
+                                             : "den Anker: in jedem müsste er drücken") +
+                        "; die Wand ist als Wand ohne Anker zu rechnen (geom mitanker 0)."};
+    Divergenz d;
+    d.art = Divergenzart::ohneStuetze;
+    d.zustand = ohneStuetze.front().zustand;
+    d.zustaende = zustaende.size();
+    d.t = t;
+    return Divergiert(d);
+}
+
 bool C1ZirfCalc::KeinZustandSteht() const {
     if (zustaende.empty()) {
         return false;
@@ -179,17 +192,32 @@ int C1ZirfCalc::CalcWand() {
     BildeLastzustaende();
     PruefeZustandsumfang();
     ohneTiefe.clear();
+    ohneStuetze.clear();
+    stuetzeInaktiv = false;
     int status = in.mitanker == 0 ? CalcEinbindetiefe() : CalcEinbindetiefeAnker(in.einspannung);
-    // A state that cannot stand counts in no value, its depth neither: where it designed
-    // the wall, the depth is sought again over the states that can (once per state left
-    // out; the states listed one by one, as beyond that a state that cannot stand is
-    // refused).
-    while (status != kDivergiert && alleAufgezaehlt && ZustandOhneHalt()) {
-        ohneTiefe.resize(zustaende.size(), false);
-        for (std::size_t z = 0; z < zustaende.size(); ++z) {
-            ohneTiefe[z] = ohneTiefe[z] || !ZustandGueltig(z);
+    for (;;) {
+        // A state that cannot stand counts in no value, its depth neither: where it designed
+        // the wall, the depth is sought again over the states that can (once per state left
+        // out; the states listed one by one, as beyond that a state that cannot stand is
+        // refused).
+        while (status != kDivergiert && alleAufgezaehlt && ZustandOhneHalt()) {
+            ohneTiefe.resize(zustaende.size(), false);
+            for (std::size_t z = 0; z < zustaende.size(); ++z) {
+                ohneTiefe[z] = ohneTiefe[z] || !ZustandGueltig(z);
+            }
+            status =
+                in.mitanker == 0 ? CalcEinbindetiefe() : CalcEinbindetiefeAnker(in.einspannung);
         }
-        status = in.mitanker == 0 ? CalcEinbindetiefe() : CalcEinbindetiefeAnker(in.einspannung);
+        // A state the support cannot hold is designed without it; the anchored wall is then
+        // designed again for the states it holds, with that state's depth and lines beside.
+        if (status == kDivergiert || in.mitanker == 0 || !alleAufgezaehlt) {
+            break;
+        }
+        const std::vector<std::size_t> neu = ZustaendeOhneHaltDerStuetze();
+        if (neu.empty()) {
+            break;
+        }
+        status = BemesseOhneStuetze(neu);
     }
     // With no state left that the wall can stand in, no depth holds it.
     if (status != kDivergiert && KeinZustandSteht()) {

@@ -47,6 +47,10 @@ std::string C1ZirfCalc::ZehnMeterUnterDenSchichten() const {
 }
 
 void C1ZirfCalc::BeschreibeDivergenz() {
+    // Said where it was found.
+    if (divergenz.art == Divergenzart::ohneStuetze) {
+        return;
+    }
     divergenzGruende.clear();
     const Divergenz& d = divergenz;
     if (d.art == Divergenzart::keinZustand) {
@@ -98,6 +102,7 @@ void C1ZirfCalc::BeschreibeDivergenz() {
         break;
     case Divergenzart::keine:
     case Divergenzart::keinZustand:
+    case Divergenzart::ohneStuetze:
         break;
     }
 }

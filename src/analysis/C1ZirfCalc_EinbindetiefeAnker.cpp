@@ -61,6 +61,11 @@ int C1ZirfCalc::FreieFuesse() {
     zweiterLauf = 1;
     for (std::size_t z = 0; z < zustaende.size(); ++z) {
         zustaende[z].zielVerdrehung = 0.0;
+        // A state the anchor cannot hold stands without it: no free foot of the anchored
+        // wall is sought for it.
+        if (OhneStuetzeVon(z) != nullptr) {
+            continue;
+        }
         std::size_t massgebend = z;
         if (IteriereZustaende({z}, pInput->wand_hw, kToleranz, true, massgebend) == 2) {
             return 2;
@@ -245,6 +250,10 @@ int C1ZirfCalc::CalcEinbindetiefeAnker(double eEingabe) {
     tGes = in.berart == kNachweis ? in.einbindetiefe : t + deltaTZuschlag;
     if (in.berart == kBemessung) {
         tGes = einbindung::AufRundungsschritt(tGes, in.rundung);
+        // A state the anchor cannot hold needs its own depth without it.
+        for (const OhneStuetze& o : ohneStuetze) {
+            tGes = std::max(tGes, o.tGes);
+        }
         TracePrintf("\ngewählte Einbindetiefe t %6.2f", tGes);
     }
     TracePrintf("\nAK %8.1f ", AK);

@@ -243,6 +243,11 @@ void C1ZirfCalc::VertikalJeZustand() {
         anker || bemessungsSchar.Leer() ? std::vector<double>{} : bemessungsSchar.Q(0.0);
     vertikalZustaende.clear();
     for (std::size_t z = 0; z < zustaende.size(); ++z) {
+        // A state the anchor cannot hold: its forces as the wall without it.
+        if (const OhneStuetze* o = anker ? OhneStuetzeVon(z) : nullptr) {
+            vertikalZustaende.push_back(o->vertikal);
+            continue;
+        }
         Vertikalzustand v;
         v.zustand = z;
         v.AK = anker ? ankerkraftZustand.at(z) : 0.0;

@@ -151,6 +151,14 @@ void C1ZirfCalc::SetzeBemessungJeZustand(const C1Traeger& bemessung,
     bemessungsBalken = std::make_shared<const C1Traeger>(bemessung);
     passivBalken = std::make_shared<const C1Traeger>(*pTraeger);
     bemessungsSchar = wand::Schar(bemessungsBalken, passivBalken, nLastfaelle, koeff, anteil);
+    // A state the anchor cannot hold: its line on its own beam, read at the same depths.
+    if (MitAnker()) {
+        for (const OhneStuetze& o : ohneStuetze) {
+            wand::Bemessung linie = o.linie;
+            linie.versatz = bemessungsBalken->GetTL() - o.t;
+            bemessungsSchar.SetzeEigenesSystem(o.zustand, std::move(linie), o.balken);
+        }
+    }
     const std::vector<double> ankerkraft =
         ankerAuflager > 0 ? bemessungsSchar.Auflagerkraft(ankerAuflager) : std::vector<double>{};
     ZustaendeGueltig(ankerkraft);
@@ -163,6 +171,13 @@ void C1ZirfCalc::SetzeBemessungJeZustand(const C1Traeger& bemessung,
         const C1Bemessungskombination& kombination = bemessungsKombinationen[k];
         if (k >= linearKombiniert.size() || !linearKombiniert[k] || !linear ||
             kombination.veraenderlich.empty()) {
+            continue;
+        }
+        // A state on a system of its own is no sum of the shares.
+        if (std::any_of(kombination.zustand.begin(), kombination.zustand.end(),
+                        [this](const auto& eintrag) {
+                            return bemessungsSchar.HatEigenesSystem(eintrag.second);
+                        })) {
             continue;
         }
         const std::size_t nv = kombination.veraenderlich.size();

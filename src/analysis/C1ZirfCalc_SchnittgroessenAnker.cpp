@@ -123,6 +123,10 @@ int C1ZirfCalc::CalcSchnittgroessenAnker() {
             nachweis ? Fixierung(aktiv[z], passiv, zustaende[z].zielVerdrehung) : fixierungEntwurf;
         anteilPassivNoetig[z] = AnteilPassivChar(aktiv[z], passiv, fixierung);
         anteilPassivZustand[z] = AnteilPassivBemessung(aktiv[z], passiv, fixierung, AnteilGrenze());
+        // A state the anchor cannot hold takes the share its own wall without it needs.
+        if (const OhneStuetze* o = OhneStuetzeVon(z)) {
+            anteilPassivNoetig[z] = anteilPassivZustand[z] = o->anteilPassiv;
+        }
     }
     SetzeAuflagerbilanz(bemessung, koeff.at(g), sys.fuss, sys.anker);
     // Each state aiming at its own target, the shares are no sum of the load cases' shares.
@@ -213,7 +217,8 @@ int C1ZirfCalc::CalcSchnittgroessenAnker() {
 
     // The characteristic line: the characteristic loads of the state of the greatest
     // moment, the passive side mobilised as that wall needs.
-    massgebend.Durchbiegung = massgebend.Mxm;
+    // (Of the states the anchor holds: a state without it stands on a beam of its own.)
+    massgebend.Durchbiegung = OhneStuetzeVon(massgebend.Mxm) != nullptr ? g : massgebend.Mxm;
     const std::size_t d = massgebend.Durchbiegung;
     const double fixierungChar =
         nachweis ? Fixierung(aktiv[d], passiv, zustaende[d].zielVerdrehung) : fixierungEntwurf;

@@ -327,7 +327,7 @@ std::vector<double> C1ZirfCalc::Koeffizienten() const {
                 // A variable load counts where it outweighed the compaction pressure of
                 // its layer; without anchor only when its load case acts.
                 const double f = kombiFaktoren.F(k.lf);
-                koeff.push_back(verdichtung || (!MitAnker() && f <= 0.0) ? 0.0 : f);
+                koeff.push_back(verdichtung || (!Ankerwand() && f <= 0.0) ? 0.0 : f);
             }
             break;
         }

@@ -25,6 +25,10 @@ constexpr int kErsterVeraenderlicherLastfall = 2;
 } // namespace
 
 bool C1ZirfCalc::MitAnker() const {
+    return pInput->mitanker != 0 && !stuetzeInaktiv;
+}
+
+bool C1ZirfCalc::Ankerwand() const {
     return pInput->mitanker != 0;
 }
 
@@ -33,7 +37,7 @@ double C1ZirfCalc::FaktorLastfall(int lf) const {
 }
 
 double C1ZirfCalc::FaktorLastfall(const KombiFaktoren& f, int lf) const {
-    if (MitAnker() && lf < kErsterVeraenderlicherLastfall) {
+    if (Ankerwand() && lf < kErsterVeraenderlicherLastfall) {
         return gammaG;
     }
     return f.F(lf);
@@ -50,7 +54,7 @@ C1WandDaten::Routing C1ZirfCalc::RoutingErddruck(int lc) const {
 }
 
 C1WandDaten::Routing C1ZirfCalc::RoutingLast(int lf, bool spreizung) const {
-    if (spreizung && MitAnker()) {
+    if (spreizung && Ankerwand()) {
         return Routing::Staendig;
     }
     return IstStaendigerLastfall(lf) ? Routing::Staendig : Routing::Veraenderlich;

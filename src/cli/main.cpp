@@ -140,6 +140,13 @@ int SaveResult(QEDOM_HANDLE document, const fs::path& result) {
     if (!SaveResultFile(document, result.string(), error)) {
         return Fail(kUsageOrInputError, error);
     }
+    // A design that could not be made is a failed run, though its report and result say why.
+    const QEDOM_HANDLE ergebnis =
+        QEDOM_FindFirstChild(QEDOM_GetRootElement(document), kResultElement);
+    const QEDOM_HANDLE geometrie = QEDOM_FindFirstChild(ergebnis, "geometrie");
+    if (geometrie != 0 && QEDOM_GetString(geometrie, "keine_bemessung") != nullptr) {
+        return kRunError;
+    }
     // A completed run that still showed a message went on after a warning.
     return QEL_ShownMessages().empty() ? kCompleted : kCompletedWithWarning;
 }

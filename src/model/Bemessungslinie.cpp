@@ -81,6 +81,11 @@ Schar::Schar(std::shared_ptr<const C1Traeger> aktivSeite,
 }
 
 Bemessung Schar::Zustand(std::size_t z) const {
+    for (const Eigen& e : eigene) {
+        if (e.zustand == z) {
+            return e.linie;
+        }
+    }
     const auto von = koeff.begin() + static_cast<std::ptrdiff_t>(z * nKomponenten);
     return {aktiv.get(), passiv.get(), nPassiv, anteil.at(z),
             std::vector<double>(von, von + static_cast<std::ptrdiff_t>(nKomponenten))};
@@ -136,11 +141,31 @@ void Schar::SetzeGueltig(std::vector<bool> g) {
     gueltig = std::move(g);
 }
 
-template <class Wert> Schar::Grenzen Schar::GrenzenVon(Wert wert) const {
-    return GrenzenAus(Einzelwerte(wert));
+void Schar::SetzeEigenesSystem(std::size_t z, Bemessung linie, std::shared_ptr<const void> halter) {
+    eigene.push_back({z, std::move(linie), std::move(halter)});
 }
 
-Schar::Grenzen Schar::GrenzenAus(const Werte& werte) const {
+bool Schar::HatEigenesSystem(std::size_t z) const {
+    return std::any_of(eigene.begin(), eigene.end(),
+                       [z](const Eigen& e) { return e.zustand == z; });
+}
+
+template <class Wert> void Schar::Eigene(std::vector<double>& werte, Wert wert) const {
+    for (const Eigen& e : eigene) {
+        werte.at(e.zustand) = wert(e.linie);
+    }
+}
+
+std::vector<std::pair<std::size_t, double>> Schar::EigeneWerte(bool moment, double x) const {
+    std::vector<std::pair<std::size_t, double>> w;
+    for (const Eigen& e : eigene) {
+        w.emplace_back(e.zustand, moment ? e.linie.M(x) : e.linie.Q(x));
+    }
+    return w;
+}
+
+Schar::Grenzen Schar::GrenzenAus(const Werte& werte,
+                                 const std::vector<std::pair<std::size_t, double>>& eigen) const {
     const std::vector<double>& komponente = werte.komponente;
     const double p = werte.passiv;
     Grenzen g;
@@ -164,8 +189,14 @@ Schar::Grenzen Schar::GrenzenAus(const Werte& werte) const {
         nimm(hoch, tief);
     }
     for (std::size_t z = 0; z < anteil.size(); ++z) {
-        if ((inFamilie.empty() || !inFamilie[z]) && (z >= gueltig.size() || gueltig[z])) {
+        if ((inFamilie.empty() || !inFamilie[z]) && (z >= gueltig.size() || gueltig[z]) &&
+            !HatEigenesSystem(z)) {
             const double w = ZustandsWert(z, komponente, p);
+            nimm(w, w);
+        }
+    }
+    for (const auto& [z, w] : eigen) {
+        if (z >= gueltig.size() || gueltig[z]) {
             nimm(w, w);
         }
     }
@@ -173,11 +204,11 @@ Schar::Grenzen Schar::GrenzenAus(const Werte& werte) const {
 }
 
 Schar::Grenzen Schar::MGrenzen(double x) const {
-    return GrenzenVon(MomentBei(x));
+    return GrenzenAus(Einzelwerte(MomentBei(x)), EigeneWerte(true, x));
 }
 
 Schar::Grenzen Schar::QGrenzen(double x) const {
-    return GrenzenVon(QuerkraftBei(x));
+    return GrenzenAus(Einzelwerte(QuerkraftBei(x)), EigeneWerte(false, x));
 }
 
 std::pair<Schar::Grenzen, Schar::Grenzen> Schar::MQGrenzen(double x) const {
@@ -199,34 +230,44 @@ std::pair<Schar::Grenzen, Schar::Grenzen> Schar::MQGrenzen(double x) const {
             q.passiv += w.Q;
         }
     }
-    return {GrenzenAus(m), GrenzenAus(q)};
+    return {GrenzenAus(m, EigeneWerte(true, x)), GrenzenAus(q, EigeneWerte(false, x))};
 }
 
 std::vector<double> Schar::M(double x) const {
-    return Alle(MomentBei(x));
+    std::vector<double> w = Alle(MomentBei(x));
+    Eigene(w, [x](const Bemessung& b) { return b.M(x); });
+    return w;
 }
 
 std::vector<double> Schar::Q(double x) const {
-    return Alle(QuerkraftBei(x));
+    std::vector<double> w = Alle(QuerkraftBei(x));
+    Eigene(w, [x](const Bemessung& b) { return b.Q(x); });
+    return w;
 }
 
 std::vector<double> Schar::QEnde(int feld) const {
     if (feld < 1) {
         return std::vector<double>(anteil.size(), 0.0);
     }
-    return Alle(EndQuerkraftVon(feld));
+    std::vector<double> w = Alle(EndQuerkraftVon(feld));
+    // Just below the end of the span, where this system's support stands.
+    const double x = aktiv->GetXEnd(feld);
+    Eigene(w, [x](const Bemessung& b) { return b.Q(x); });
+    return w;
 }
 
 std::vector<double> Schar::Auflagerkraft(int k) const {
-    return Alle(AuflagerkraftVon(k));
+    std::vector<double> w = Alle(AuflagerkraftVon(k));
+    Eigene(w, [](const Bemessung&) { return 0.0; });
+    return w;
 }
 
 double Bemessung::M(double x) const {
-    return Summe(MomentBei(x));
+    return Summe(MomentBei(x - versatz));
 }
 
 double Bemessung::Q(double x) const {
-    return Summe(QuerkraftBei(x));
+    return Summe(QuerkraftBei(x - versatz));
 }
 
 double Bemessung::QEnde(int feld) const {

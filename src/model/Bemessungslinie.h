@@ -26,6 +26,9 @@ struct Bemessung {
     int nPassiv = 0;
     double faktorPassiv = 0.0;
     std::vector<double> koeff;
+    // A line on a shorter beam of its own whose top is the same wall head: its place is x
+    // less this (off that beam, where the wall lies below its foot, every value is 0).
+    double versatz = 0.0;
 
     double M(double x) const;
     double Q(double x) const;
@@ -88,8 +91,22 @@ public:
     // The states that count in the envelope (every one where not given): a state the
     // wall cannot stand in counts nowhere.
     void SetzeGueltig(std::vector<bool> gueltig);
+    // State z computed on a system of its own (the wall without its anchor): its line
+    // there, whose beams `halter` keeps. It takes no force from this system's supports.
+    void SetzeEigenesSystem(std::size_t z, Bemessung linie, std::shared_ptr<const void> halter);
+    bool HatEigenesSystem(std::size_t z) const;
 
 private:
+    struct Eigen {
+        std::size_t zustand = 0;
+        Bemessung linie;
+        std::shared_ptr<const void> halter;
+    };
+    std::vector<Eigen> eigene;
+    // The values of the states on systems of their own, in place of this system's.
+    template <class Wert> void Eigene(std::vector<double>& werte, Wert wert) const;
+    std::vector<std::pair<std::size_t, double>> EigeneWerte(bool moment, double x) const;
+
     // The value of each component's beam and the sum of the passive beam's load cases at
     // one place: every state's value there is a combination of these.
     struct Werte {
@@ -98,8 +115,8 @@ private:
     };
     template <class Wert> Werte Einzelwerte(Wert wert) const;
     template <class Wert> std::vector<double> Alle(Wert wert) const;
-    template <class Wert> Grenzen GrenzenVon(Wert wert) const;
-    Grenzen GrenzenAus(const Werte& werte) const;
+    Grenzen GrenzenAus(const Werte& werte,
+                       const std::vector<std::pair<std::size_t, double>>& eigen) const;
     // The states' values from the components' values at one place.
     double ZustandsWert(std::size_t z, const std::vector<double>& komponente, double p) const;
 

@@ -100,6 +100,9 @@ struct C1WandDaten {
         erdwiderstandReicht, // at no depth the passive side outweighs the actions
         zuVieleSchritte,     // no depth within the trial depths the iteration takes
         keinZustand,         // no load state the wall can stand in
+        ohneStuetze,         // a state the support cannot hold cannot stand without it
+                             // either, or no state needs the support (the lines are said
+                             // where it was found)
     };
     struct Divergenz {
         Divergenzart art = Divergenzart::keine;
@@ -308,6 +311,24 @@ struct C1WandDaten {
         double fuss = 0.0;
     };
     std::vector<Vertikalzustand> vertikalZustaende;
+    // A load state of the anchored wall that its support cannot hold (a ground anchor would
+    // have to push, a strut to pull) stands without it, as the wall without anchor: its
+    // own foot by Blum and total depth, its design line on its own clamped beam, the share
+    // of the passive side it mobilises and its vertical forces there.
+    struct OhneStuetze {
+        std::size_t zustand = 0;
+        double ankerkraft = 0.0; // the force the support would have to give
+        double t = 0.0;
+        double deltaT = 0.0;
+        double tGes = 0.0;
+        double anteilPassiv = 0.0;
+        wand::Bemessung linie;
+        std::shared_ptr<const void> balken; // the beams the line is read from
+        Vertikalzustand vertikal;
+    };
+    std::vector<OhneStuetze> ohneStuetze;
+    // While such a state is computed: the wall is taken without its support.
+    bool stuetzeInaktiv = false;
     // The design lines of the load states at the built depth, on copies of the design beam
     // and of the solved passive side of their own, so that the envelope can be read
     // anywhere along the wall.

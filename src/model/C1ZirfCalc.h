@@ -419,6 +419,22 @@ public:
                           bool bemessung, std::size_t& massgebend);
     // Whether the wall can stand in none of the load states at the depth found.
     bool KeinZustandSteht() const;
+    // The states at the depth found that the anchor or strut cannot hold, while the passive
+    // side need not pull, and that are not computed without it yet.
+    std::vector<std::size_t> ZustaendeOhneHaltDerStuetze() const;
+    // Computes state z as the wall without anchor (ohneStuetze); 2 when it cannot stand so
+    // either, with the lines that say why.
+    int RechneOhneStuetze(std::size_t z);
+    // Computes the states `neu` without the support and designs the anchored wall again for
+    // the others, beside them; 2 where no design can be made.
+    int BemesseOhneStuetze(const std::vector<std::size_t>& neu);
+    // Every state designed without the support: no design of an anchored wall; the lines
+    // say so. Returns 2.
+    int KeinZustandBrauchtStuetze();
+    // The entry of ohneStuetze of state z, or none.
+    const OhneStuetze* OhneStuetzeVon(std::size_t z) const;
+    // Each state computed without its support, as the report names it with its depths.
+    std::vector<std::string> ZustaendeOhneStuetzeText() const;
     // Keeps why an iteration diverged (`divergenz`) and returns 2.
     int Divergiert(const Divergenz& d);
     // The lines a diverged run says of it (divergenzGruende): in which load state, and what
@@ -456,8 +472,12 @@ public:
     int CalcSchnittgroessenAnker();
     void ClearSchnittgroessen();
     void TestTraeger();
-    // Evaluation of the wall loads at a trial depth.
+    // Evaluation of the wall loads at a trial depth: whether the wall is computed held by
+    // its anchor (not while a state it cannot hold is computed without it).
     bool MitAnker() const;
+    // Whether the input's wall has an anchor: its load cases 0 and 1 take gammaG, in every
+    // state, held by the anchor or not.
+    bool Ankerwand() const;
     // The design factor with which the iteration takes every load of load case lf, under
     // the factors of the combination being iterated or under those of f.
     double FaktorLastfall(int lf) const;

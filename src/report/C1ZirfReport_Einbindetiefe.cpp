@@ -47,6 +47,7 @@ constexpr int kQuerkraeftePassiv = 183;
 constexpr int kZustandEinbindung = 472;
 constexpr int kZustandAnkerkraft = 473;
 constexpr int kUngueltigerZustand = 454;
+constexpr int kOhneStuetze = 455;
 constexpr int kTErforderlich = 476;
 constexpr int kEinspannungAusTiefe = 500;
 constexpr int kEingabeFrei = 501;
@@ -90,8 +91,8 @@ std::string Prozent(double e) {
 }
 
 // After a diverged iteration the calculation holds the last trial depth, no result: the
-// page says so where the depth would stand, and why, and the result's `geometrie` stays
-// empty.
+// page says so where the depth would stand, and why, and the result's `geometrie` holds
+// no value, only that no design was found (a host takes the run for failed).
 int WriteOhneEinbindetiefe(C1RTFX& rtf, const C1ZirfInput& in, C1ZirfCalc& calc) {
     rtf.EndRow();
     rtf.ReadTemplate(ReportBlocks::kEinbindungDivergiert);
@@ -102,7 +103,7 @@ int WriteOhneEinbindetiefe(C1RTFX& rtf, const C1ZirfInput& in, C1ZirfCalc& calc)
     }
     const C1ErgebnisBaum baum(in.hRoot);
     calc.hResult = baum.Neu();
-    baum.Element({"geometrie"});
+    baum.SetInt({"geometrie"}, "keine_bemessung", 1);
     return 1;
 }
 
@@ -274,6 +275,15 @@ int C1ZirfReport::WriteEinbindetiefe(int) {
         rtf.ReadTemplate(ReportBlocks::kUngueltigerZustand);
         for (const std::string& zustand : ungueltig) {
             rtf.WriteEintrag(kUngueltigerZustand, {zustand});
+        }
+        rtf.ReadTemplate(ReportBlocks::kLastzustand);
+    }
+    // The states the support cannot hold, designed without it, with the depths they need.
+    const std::vector<std::string> ohne = calc.ZustaendeOhneStuetzeText();
+    if (!ohne.empty()) {
+        rtf.ReadTemplate(ReportBlocks::kOhneStuetze);
+        for (const std::string& zustand : ohne) {
+            rtf.WriteEintrag(kOhneStuetze, {zustand});
         }
         rtf.ReadTemplate(ReportBlocks::kLastzustand);
     }

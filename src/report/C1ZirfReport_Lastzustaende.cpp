@@ -46,7 +46,7 @@ std::vector<std::size_t> GenannteZustaende(const C1ZirfCalc& calc, const C1ZirfI
         nimm(calc.massgebend.AK);
     }
     for (std::size_t k = 0; k < n; ++k) {
-        if (!calc.ZustandGueltig(k)) {
+        if (!calc.ZustandGueltig(k) || calc.OhneStuetzeVon(k) != nullptr) {
             nimm(k);
         }
     }

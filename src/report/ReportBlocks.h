@@ -78,6 +78,8 @@ inline constexpr C1TemplateBlock kNorm{421, 3};
 inline constexpr C1TemplateBlock kVertikalnachweis{436, 10};
 // A load state the wall cannot stand in.
 inline constexpr C1TemplateBlock kUngueltigerZustand{454, 1};
+// A load state the support cannot hold, designed without it.
+inline constexpr C1TemplateBlock kOhneStuetze{455, 1};
 inline constexpr C1TemplateBlock kProfilUrteil{470, 2};
 inline constexpr C1TemplateBlock kLastzustand{472, 5};
 // The earth-support rows of the layers' larger-of share and the marks that point to them.
@@ -149,6 +151,7 @@ inline constexpr std::array kAlle = {kModus,
                                      kNorm,
                                      kVertikalnachweis,
                                      kUngueltigerZustand,
+                                     kOhneStuetze,
                                      kProfilUrteil,
                                      kLastzustand,
                                      kErdwiderlagerVerkehr,

@@ -34,6 +34,14 @@ std::set<std::string> Written(const std::set<std::string>& inputs) {
     return files;
 }
 
+// The document with a layer offset `deltax` that the vertical wall does not draw: the run
+// names it in a warning and completes (status 3).
+std::string MitWarnung(std::string dokument) {
+    const std::string null = "deltax=\"0\"";
+    dokument.replace(dokument.find(null), null.size(), "deltax=\"5\"");
+    return dokument;
+}
+
 void CopyIn(const std::string& from, const std::string& to) {
     fs::create_directories(fs::path(to).parent_path().empty() ? "." : fs::path(to).parent_path());
     fs::copy_file(fs::path(ZIRF_SOURCE_DIR) / from, to);
@@ -138,8 +146,11 @@ TEST_F(ZirfBatch, OneFailedInputDoesNotStopTheOthers) {
 
 TEST_F(ZirfBatch, TheMostSevereStatusWins) {
     ExampleIn("kragwand.xml", "gut.xml");
-    CopyIn("tests/analysis/data/divergiert.xml", "warnung.xml");
+    // A wall friction angle beside its code is named in a warning, the run completes.
+    ScratchFolder::Write("warnung.xml", MitWarnung(ExampleText("kragwand.xml")));
     CopyIn("tests/host/data/ohne_input.xml", "fehler.xml");
+    // A design that could not be made is an error, with its report and result.
+    CopyIn("tests/analysis/data/divergiert.xml", "divergiert.xml");
     const struct {
         const char* inputs;
         int status;
@@ -148,6 +159,7 @@ TEST_F(ZirfBatch, TheMostSevereStatusWins) {
         {"warnung.xml gut.xml", 3},
         {"warnung.xml fehler.xml gut.xml", 1},
         {"fehler.xml warnung.xml", 1},
+        {"gut.xml divergiert.xml warnung.xml", 1},
         {"fehlt.xml fehler.xml warnung.xml", 2},
         {"warnung.xml fehler.xml fehlt.xml", 2},
     };

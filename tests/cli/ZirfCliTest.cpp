@@ -213,19 +213,22 @@ TEST_F(ZirfCli, KeepTempLeavesTheUsersFiles) {
 
 namespace {
 
-// A wall whose embedment iteration cannot converge: the run tells the user, still
-// completes, and the host says so with status 3.
-TEST_F(ZirfCli, DivergedRunCompletesWithWarningStatus) {
+// A wall whose embedment iteration cannot converge: no design could be made. The run tells
+// the user why and writes its report and its result, which says so; the host ends with the
+// status of an error, never with one a script takes for completed (0 or 3).
+TEST_F(ZirfCli, DivergedRunEndsWithErrorStatusAndKeepsItsReport) {
     ScratchFolder::Write("wand.xml", SourceText("tests/analysis/data/divergiert.xml"));
     const ZirfCall r = RunZirf("-q wand.xml");
-    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(r.status, 1) << r.err;
     // The one message of the run, which says in which state and what the wall lacks.
     EXPECT_EQ(r.err.rfind("Iteration divergiert:\n Berechnung abgebrochen\n Lastzustand LK 1: der "
                           "Erdwiderstand hält die Wand in keiner Tiefe bis t = ",
                           0),
               0u)
         << r.err;
-    EXPECT_TRUE(fs::exists("wand.result.xml"));
+    EXPECT_TRUE(fs::exists("wand.rtf"));
+    EXPECT_NE(ScratchFolder::Read("wand.result.xml").find("keine_bemessung=\"1\""),
+              std::string::npos);
 }
 
 } // namespace

@@ -30,12 +30,21 @@ std::string RunZirfOnTerminal(const std::string& args) {
     return ScratchFolder::Read("terminal.out");
 }
 
+// The document with a layer offset `deltax` that the vertical wall does not draw: the run
+// names it in a warning and completes (status 3).
+std::string MitWarnung(std::string dokument) {
+    const std::string null = "deltax=\"0\"";
+    dokument.replace(dokument.find(null), null.size(), "deltax=\"5\"");
+    return dokument;
+}
+
 class ZirfKonsole : public ::testing::Test {
 protected:
     void SetUp() override {
         // A wall that passes every check: its run says nothing but its steps.
         ScratchFolder::Write("wand.xml", ExampleText("kragwand_sand.xml"));
-        ScratchFolder::Write("warnung.xml", SourceText("tests/analysis/data/divergiert.xml"));
+        ScratchFolder::Write("warnung.xml", MitWarnung(ExampleText("kragwand.xml")));
+        ScratchFolder::Write("divergiert.xml", SourceText("tests/analysis/data/divergiert.xml"));
         ScratchFolder::Write("fehler.xml", SourceText("tests/host/data/ohne_input.xml"));
         ScratchFolder::Write("bericht.settings", "File/dpf=bericht\n");
         fs::create_directories("out");
@@ -63,6 +72,10 @@ TEST_F(ZirfKonsole, EachInputEndsWithItsFilesAndHowItEnded) {
                                    "after a warning\n"},
         {"-o out fehler.xml", "zirf: wrote no file\nzirf: fehler.xml: status 1, ended with an "
                               "error\n"},
+        // No design could be made: its report and result say why.
+        {"-o out divergiert.xml", "zirf: wrote " + out + "divergiert.rtf and " + out +
+                                      "divergiert.result.xml\nzirf: divergiert.xml: status 1, "
+                                      "ended with an error\n"},
         {"-o out fehlt.xml", "zirf: wrote no file\nzirf: fehlt.xml: status 2, not run\n"},
     };
     for (const auto& c : cases) {
@@ -92,11 +105,11 @@ TEST_F(ZirfKonsole, OnATerminalTheProgressIsOneLineDrawnInPlace) {
     EXPECT_TRUE(EndsWith(shown, "zirf: wand.xml: status 0, completed\r\n")) << shown;
 
     // So does a message box shown while the line is drawn.
-    const std::string warned = RunZirfOnTerminal("warnung.xml");
+    const std::string warned = RunZirfOnTerminal("divergiert.xml");
     const auto box = warned.find("Iteration divergiert");
     ASSERT_NE(box, std::string::npos) << warned;
     EXPECT_EQ(warned.substr(box - 2, 2), "\r\n") << warned;
-    EXPECT_TRUE(EndsWith(warned, "zirf: warnung.xml: status 3, completed after a warning\r\n"))
+    EXPECT_TRUE(EndsWith(warned, "zirf: divergiert.xml: status 1, ended with an error\r\n"))
         << warned;
 
     // Quiet on a terminal too.

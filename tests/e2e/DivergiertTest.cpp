@@ -1,7 +1,8 @@
 // A run whose depth iteration diverges computes no depth: tests/e2e/data/
-// kragwand_divergiert.xml (kragwand.xml dug 500 m deep) ends with status 3, and neither
-// the report nor the result gives a depth, a governing combination or a state; the page
-// says why where the depth would stand. Then each reason a run can diverge for, said in
+// kragwand_divergiert.xml (kragwand.xml dug 500 m deep) ends with the status of an error (1),
+// though it writes its report and its result; neither gives a depth, a governing
+// combination or a state, the result says that no design was found, and the page says why
+// where the depth would stand. Then each reason a run can diverge for, said in
 // its message and on the system page alike: the load state and what the wall lacks there.
 
 #include "Bericht.h"
@@ -110,18 +111,22 @@ std::vector<Grund> Gruende() {
          {"Jeder Lastzustand, auch LK [12]: der Erdwiderstand müsste ziehen \\(die Einwirkungen "
           "drücken die Wand unter der Aushubsohle in jeder Tiefe bis t = 2[12]\\.[0-9]{2} m zum "
           "Erdreich hin\\)"}},
+        // A state the support cannot hold is computed without it, where the pull at the head
+        // leaves the wall standing in no depth either.
         {"Anker drückt",
          MitKopfzug("anker_frei.xml", "-400"),
-         {"In keinem Lastzustand kann die Wand stehen:",
-          "Lastzustand LK 1: der Anker müsste drücken \\(Ad = -" + zahl.substr(2) + " kN/m\\)",
-          "Lastzustand LK 2: der Anker müsste drücken \\(Ad = -" + zahl.substr(2) + " kN/m\\)"}},
+         {"Lastzustand LK 1: der Anker müsste drücken \\(Ad = -" + zahl.substr(2) +
+              " kN/m\\); ohne ihn kann die Wand in diesem Zustand nicht stehen:",
+          "Lastzustand LK 1: der Erdwiderstand müsste ziehen \\(die Einwirkungen drücken die "
+          "Wand unter der Aushubsohle in jeder Tiefe bis t = 29\\.00 m zum Erdreich hin\\)"}},
         {"Steife zieht",
          berichtsarten::Geaendert(
              MitKopfzug("anker_frei.xml", "-400"),
              {{"geom.anker", "0"}, {"geom.ankerneigung", "0"}, {"geom.ankerlaenge", "0"}}),
-         {"In keinem Lastzustand kann die Wand stehen:",
-          "Lastzustand LK 1: die Steife müsste ziehen \\(Ad = -" + zahl.substr(2) + " kN/m\\)",
-          "Lastzustand LK 2: die Steife müsste ziehen \\(Ad = -" + zahl.substr(2) + " kN/m\\)"}},
+         {"Lastzustand LK 1: die Steife müsste ziehen \\(Ad = -" + zahl.substr(2) +
+              " kN/m\\); ohne ihn kann die Wand in diesem Zustand nicht stehen:",
+          "Lastzustand LK 1: der Erdwiderstand müsste ziehen \\(die Einwirkungen drücken die "
+          "Wand unter der Aushubsohle in jeder Tiefe bis t = 29\\.00 m zum Erdreich hin\\)"}},
     };
 }
 
@@ -130,7 +135,7 @@ TEST(Divergiert, TheMessageAndThePageSayInWhichStateAndWhatTheWallLacks) {
     for (const Grund& g : Gruende()) {
         SCOPED_TRACE(g.name);
         const ZirfLauf lauf = RunZirf(g.dokument);
-        ASSERT_EQ(lauf.status, 3) << lauf.meldungen;
+        ASSERT_EQ(lauf.status, 1) << lauf.meldungen;
         const std::vector<std::string> meldung = GruendeDerMeldung(lauf.meldungen);
         ASSERT_EQ(meldung.size(), g.muster.size()) << lauf.meldungen;
         for (std::size_t i = 0; i < meldung.size(); ++i) {
@@ -142,7 +147,7 @@ TEST(Divergiert, TheMessageAndThePageSayInWhichStateAndWhatTheWallLacks) {
 
 TEST(Divergiert, NoDepthNorDesignValueInReportOrResult) {
     const ZirfLauf lauf = RunZirf(SourceText("tests/e2e/data/kragwand_divergiert.xml"));
-    ASSERT_EQ(lauf.status, 3) << lauf.meldungen;
+    ASSERT_EQ(lauf.status, 1) << lauf.meldungen;
     EXPECT_NE(lauf.meldungen.find("Iteration divergiert"), std::string::npos) << lauf.meldungen;
 
     const std::string text = rtfcheck::BodyText(lauf.bericht);
@@ -166,6 +171,7 @@ TEST(Divergiert, NoDepthNorDesignValueInReportOrResult) {
     for (const char* wert : {"t_cal", "delta_t", "t_ges", "massgebende_LK", "lastzustand"}) {
         EXPECT_FALSE(ergebnis.Text({"geometrie"}, wert)) << wert << "\n" << lauf.ergebnis;
     }
+    EXPECT_EQ(ergebnis.Wert({"geometrie"}, "keine_bemessung"), 1.0) << lauf.ergebnis;
     for (const char* element : {"nachweise", "trag", "profil"}) {
         EXPECT_EQ(ergebnis.Element({element}), nullptr) << element;
     }

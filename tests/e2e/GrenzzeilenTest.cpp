@@ -125,7 +125,7 @@ Probe ErgebnisWieDokHinweis(std::string wert, Aenderung bezug, std::vector<std::
 Probe Anders(std::string wert, std::string bezug) {
     return {Art::anders, std::move(wert), std::move(bezug), nullptr, {}, nullptr};
 }
-// The run completes (perhaps after the divergence message); `bedeutung` checks what it shows.
+// The run completes (or finds no design); `bedeutung` checks what it shows.
 Probe Genommen(std::string wert, std::function<void(const ZirfLauf&)> bedeutung = nullptr) {
     return {Art::genommen, std::move(wert), "", nullptr, {}, std::move(bedeutung)};
 }
@@ -230,8 +230,12 @@ bool GleichesErgebnis(const std::string& a, const std::string& b) {
     return true;
 }
 
+// Taken: the run completes, or finds that no design of the wall can be made (status 1 with
+// its result, after the divergence message).
 bool Fertig(const ZirfLauf& l) {
-    return (l.status == 0 || l.status == 3) && l.hatErgebnis;
+    const bool keineBemessung =
+        l.status == 1 && l.meldungen.find("Iteration divergiert") != std::string::npos;
+    return (l.status == 0 || l.status == 3 || keineBemessung) && l.hatErgebnis;
 }
 
 class Laeufe {

@@ -1,8 +1,8 @@
 // The load states of a run as a user meets them: a state the wall cannot stand in is named
-// and left out (status 3), inputs whose states the run would have to compute one by one
-// beyond its limit are refused before the calculation with the numbers and the limit, many
-// combinations of many variable load cases are computed from their shares, and a long
-// computation shows its progress moving.
+// and left out (status 3), one the support cannot hold is computed without it, inputs whose states
+// the run would have to compute one by one beyond its limit are refused before the calculation with
+// the numbers and the limit, many combinations of many variable load cases are computed from their
+// shares, and a long computation shows its progress moving.
 #include "../support/Examples.h"
 #include "../support/ScratchFolder.h"
 #include "../support/VieleLastfaelle.h"
@@ -36,7 +36,7 @@ std::string MitKopflast(const std::string& lf, const std::string& h) {
 // would stand only on a passive side that pulls. That state is named, with what it lacks,
 // and counts in no value: the wall's values are those of the other state, the permanent
 // loads alone (1.35·(1), the example's second combination). Declared permanent, no state
-// is left and the iteration diverges.
+// is left and the iteration diverges: no design, an error (status 1).
 TEST(Lastzustaende, AStateTheWallCannotStandInIsNamedAndLeftOut) {
     const ZirfLauf zug = RunZirf(MitKopflast("2", "-200"));
     EXPECT_EQ(zug.status, 3) << zug.meldungen;
@@ -60,74 +60,50 @@ TEST(Lastzustaende, AStateTheWallCannotStandInIsNamedAndLeftOut) {
     }
 
     const ZirfLauf dauernd = RunZirf(MitKopflast("1", "-200"));
-    EXPECT_EQ(dauernd.status, 3);
+    EXPECT_EQ(dauernd.status, 1);
     EXPECT_NE(dauernd.meldungen.find("Iteration divergiert"), std::string::npos);
 }
 
-// The same for the anchored wall (anker_frei.xml, the head load of load case 2 pulling 150
-// kN/m toward the soil): with the pull the anchor would have to push. That state needs the
-// deepest wall; left out, it designs nothing either: depth, anchor force and moments are
-// those of the permanent loads alone.
-TEST(Lastzustaende, AStateWhoseAnchorWouldPushDesignsNotTheDepth) {
+// A state the support cannot hold (anker_frei.xml, the head load of load case 2 pulling 150
+// kN/m toward the soil: with it the ground anchor would have to push, a strut to pull) is
+// computed without the support, as the wall without anchor. Pulled at its head, that wall
+// holds in no depth (the passive side would have to pull): no design can be made, and the
+// run says which state and why, of the anchored wall and of the wall without it.
+TEST(Lastzustaende, AStateTheSupportCannotHoldIsComputedWithoutIt) {
     const std::string kopf = "v=\"10\" h=\"5\" m=\"0\"";
     std::string zug = ExampleText("anker_frei.xml");
     ASSERT_NE(zug.find(kopf), std::string::npos);
     zug.replace(zug.find(kopf), kopf.size(), "v=\"10\" h=\"-150\" m=\"0\"");
-    const ZirfLauf lauf = RunZirf(zug);
-    EXPECT_EQ(lauf.status, 3) << lauf.meldungen;
-    const std::string text = "Lastzustand LK 1: der Anker müsste drücken";
-    EXPECT_NE(lauf.meldungen.find(text), std::string::npos) << lauf.meldungen;
-
-    const ZirfLauf staendig =
-        RunZirf(berichtsarten::Geaendert(zug, {{"result.art", "SLS"}})); // the first one
-    // Its variable load case 2 is now in no design combination, which the run names.
-    ASSERT_TRUE(NurHinweise(staendig, {"Lastfall 2: keine Lastfallkombination STR,GEO"}))
-        << staendig.status << " " << staendig.meldungen;
-    const ErgebnisXml a(lauf.ergebnis);
-    const ErgebnisXml b(staendig.ergebnis);
-    for (const char* wert : {"t_cal", "t_ges"}) {
-        EXPECT_EQ(a.Wert({"geometrie"}, wert), b.Wert({"geometrie"}, wert)) << wert;
-    }
-    EXPECT_EQ(a.Wert({"profil"}, "sigma_d"), b.Wert({"profil"}, "sigma_d"));
-    EXPECT_EQ(BerichtsZeile(lauf.bericht, "max"), BerichtsZeile(staendig.bericht, "max"));
-    const std::vector<std::string> zeile =
-        BerichtsZeile(lauf.bericht, "maßgebender Lastzustand (Einbindetiefe)");
-    ASSERT_GE(zeile.size(), 2U);
-    EXPECT_EQ(zeile.back(), "LK 2");
-}
-
-// A strut (geom anker 0) holds the wall back by pushing; it cannot pull it toward the
-// excavation any more than a ground anchor can push: the state with the pull at the head is
-// named with what the strut would have to do and designs nothing, as for the anchor above.
-TEST(Lastzustaende, AStateWhoseStrutWouldPullDesignsNotTheDepth) {
-    const std::string kopf = "v=\"10\" h=\"5\" m=\"0\"";
-    std::string zug = ExampleText("anker_frei.xml");
-    ASSERT_NE(zug.find(kopf), std::string::npos);
-    zug.replace(zug.find(kopf), kopf.size(), "v=\"10\" h=\"-150\" m=\"0\"");
-    zug = berichtsarten::Geaendert(
+    const std::string steife = berichtsarten::Geaendert(
         zug, {{"geom.anker", "0"}, {"geom.ankerneigung", "0"}, {"geom.ankerlaenge", "0"}});
-    const ZirfLauf lauf = RunZirf(zug);
-    EXPECT_EQ(lauf.status, 3) << lauf.meldungen;
-    EXPECT_NE(lauf.meldungen.find("Lastzustand LK 1: die Steife müsste ziehen"), std::string::npos)
-        << lauf.meldungen;
-
-    const ZirfLauf staendig =
-        RunZirf(berichtsarten::Geaendert(zug, {{"result.art", "SLS"}})); // the first one
-    EXPECT_EQ(staendig.meldungen.find("müsste ziehen"), std::string::npos) << staendig.meldungen;
-    const ErgebnisXml a(lauf.ergebnis);
-    const ErgebnisXml b(staendig.ergebnis);
-    for (const char* wert : {"t_cal", "t_ges"}) {
-        EXPECT_EQ(a.Wert({"geometrie"}, wert), b.Wert({"geometrie"}, wert)) << wert;
+    for (const auto& [name, dokument, grund] :
+         {std::tuple{"ground anchor", zug, "Lastzustand LK 1: der Anker müsste drücken (Ad = -"},
+          std::tuple{"strut", steife, "Lastzustand LK 1: die Steife müsste ziehen (Ad = -"}}) {
+        SCOPED_TRACE(name);
+        const ZirfLauf lauf = RunZirf(dokument);
+        EXPECT_EQ(lauf.status, 1) << lauf.meldungen;
+        const std::size_t da = lauf.meldungen.find(grund);
+        ASSERT_NE(da, std::string::npos) << lauf.meldungen;
+        EXPECT_NE(lauf.meldungen.find("kN/m); ohne ihn kann die Wand in diesem Zustand nicht "
+                                      "stehen:\n Lastzustand LK 1: der Erdwiderstand müsste "
+                                      "ziehen",
+                                      da),
+                  std::string::npos)
+            << lauf.meldungen;
+        // Left out of nothing: no value of the other state stands for the wall.
+        EXPECT_EQ(lauf.meldungen.find("in keinem Ergebnis"), std::string::npos);
+        const ErgebnisXml xml(lauf.ergebnis);
+        EXPECT_FALSE(xml.Text({"geometrie"}, "t_ges")) << lauf.ergebnis;
+        EXPECT_EQ(xml.Element({"profil"}), nullptr);
     }
-    EXPECT_EQ(BerichtsZeile(lauf.bericht, "max"), BerichtsZeile(staendig.bericht, "max"));
 }
 
-// More than 64 states, and some the wall cannot stand in (seven variable head loads pulling
-// and pushing by turns, 128 states): the depth is sought again without them until the state
-// that designs it can stand. Each pass leaves out at least the state that designed the one
-// before, so the run ends (it once found the same state again from the shares, endlessly):
-// within two minutes of processor time, with the states named and a governing state that
-// is none of them.
+// More than 64 states, and some the support cannot hold (seven variable head loads pulling
+// and pushing by turns, 128 states): the depth is sought again without them, each computed
+// without the support. Each pass takes at least one more state out of the search, so the
+// run ends (it once found the same state again from the shares, endlessly): within two
+// minutes of processor time, here with a state that stands without the support in no depth
+// either, named with what it lacks.
 TEST(Lastzustaende, StatesLeftOutAreNotFoundAgainFromTheShares) {
     std::string lasten = "      <gruppe art=\"1\" lf=\"1\" bez=\"A\" v=\"10\"/>\n";
     std::string faelle = "<lastfaelle>\n<lastfall lf=\"1\" einw=\"1\"/>\n";
@@ -152,13 +128,12 @@ TEST(Lastzustaende, StatesLeftOutAreNotFoundAgainFromTheShares) {
                      "die Steife müsste ziehen"}}) {
         SCOPED_TRACE(name);
         const ZirfLauf lauf = RunZirf(dokument);
-        ASSERT_EQ(lauf.status, 3) << lauf.meldungen;
-        EXPECT_NE(lauf.meldungen.find(grund), std::string::npos) << lauf.meldungen;
-        const std::vector<std::string> zeile =
-            BerichtsZeile(lauf.bericht, "maßgebender Lastzustand (Einbindetiefe)");
-        ASSERT_GE(zeile.size(), 2U);
-        EXPECT_EQ(lauf.meldungen.find("Lastzustand " + zeile.back() + ":"), std::string::npos)
-            << zeile.back();
+        ASSERT_EQ(lauf.status, 1) << lauf.meldungen;
+        EXPECT_NE(lauf.meldungen.find(std::string(grund) + " (Ad = -"), std::string::npos)
+            << lauf.meldungen;
+        EXPECT_NE(lauf.meldungen.find("ohne ihn kann die Wand in diesem Zustand nicht stehen"),
+                  std::string::npos)
+            << lauf.meldungen;
     }
 }
 

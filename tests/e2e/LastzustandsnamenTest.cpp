@@ -181,15 +181,15 @@ std::vector<Berichtsart> FaelleMitLastfaellen() {
                                                                  {"geom.einspannung", "50"},
                                                                  {"steu.berart", "1"},
                                                                  {"geom.einbindetiefe", "14.1"}})},
-        // The iteration diverges (status 3): the states it names are listed all the same.
+        // The iteration diverges (status 1): the states it names are listed all the same.
         {"divergiert",
          berichtsarten::Geaendert(ExampleText("kragwand.xml"), {{"geom.wand_hw", "500"}})}};
 }
 
-// A run that completes, or one whose iteration diverged (status 3, its case says so).
+// A run that completes, or one whose iteration diverged (status 1, its case says so).
 void LaeuftDurch(const Berichtsart& art, const ZirfLauf& lauf) {
     if (art.name == "divergiert") {
-        ASSERT_EQ(lauf.status, 3) << lauf.meldungen;
+        ASSERT_EQ(lauf.status, 1) << lauf.meldungen;
         ASSERT_NE(lauf.meldungen.find("Iteration divergiert"), std::string::npos);
         return;
     }

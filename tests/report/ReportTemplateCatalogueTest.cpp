@@ -186,6 +186,7 @@ const std::map<int, int> kValuesPassed = {
     {444, 0},
     {445, 0},
     {454, 1},
+    {455, 1},
     {540, 0},
     // anchor
     {348, 0},

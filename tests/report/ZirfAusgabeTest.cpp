@@ -178,7 +178,7 @@ void ErwarteNachweiseAusgelassen(const Lauf& lauf) {
         EXPECT_EQ(lauf.text.find(kapitel), std::string::npos) << kapitel;
     }
     EXPECT_EQ(lauf.tCal, 0.0);       // not written
-    EXPECT_EQ(lauf.resultKinder, 1); // geometrie, empty
+    EXPECT_EQ(lauf.resultKinder, 1); // geometrie, with no design value
     EXPECT_FALSE(lauf.horizontal);
     EXPECT_FALSE(lauf.vertikal);
     EXPECT_FALSE(lauf.profil);

@@ -185,7 +185,16 @@ std::string Urteil(const fs::path& ordner, const Mutant& m, const Befund& b) {
     }
     case 1:
         if (fs::exists(ordner / ergebnisDatei)) {
-            return "Fehler, aber " + ergebnisDatei + " geschrieben";
+            // No design could be made: its result says so, and no value of it is written.
+            const std::string ergebnis = Lies(ordner / ergebnisDatei);
+            if (ergebnis.find("keine_bemessung=\"1\"") == std::string::npos ||
+                b.meldungen.find("Iteration divergiert") == std::string::npos) {
+                return "Fehler, aber " + ergebnisDatei + " geschrieben";
+            }
+            if (HatNanOderInf(ErgebnisTexte(ergebnis))) {
+                return "NaN/inf in " + ergebnisDatei;
+            }
+            return "";
         }
         if (!NenntElementUndAttribut(b.meldungen, m.nenntAttribut)) {
             return "Meldung nennt Element und Attribut nicht";
