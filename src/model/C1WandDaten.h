@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -307,6 +308,16 @@ struct C1WandDaten {
         double passiv = 0.0;
         double fuss = 0.0;
     };
+    // The side of a depth from which the normal force is read where a force acts at that
+    // very depth (the anchor, a load the wall carries there, the foot force): just above
+    // it, without that force, or just below it, with it.
+    enum class Seite { Oben, Unten };
+    // Per row of the internal forces the side of a step of N at its depth that the row
+    // prints (the side of the larger stress); empty where N does not step there.
+    struct NormalkraftSeiten {
+        std::optional<Seite> anker, hw, xm, mf;
+    };
+    NormalkraftSeiten seiteN;
     std::vector<Vertikalzustand> vertikalZustaende;
     // The design lines of the load states at the built depth, on copies of the design beam
     // and of the solved passive side of their own, so that the envelope can be read

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -536,9 +537,8 @@ public:
     void HinweisWasserVorn() const;
     // Internal forces.
     double PunktX(int p) const;
-    // Design normal force at depth y; with mitAnkerkraft the anchor's vertical component
-    // counts below the anchor.
-    double NormalkraftBei(double y, bool mitAnkerkraft) const;
+    // Design normal force at depth y, read from `seite` where a force acts at y itself.
+    double NormalkraftBei(double y, Seite seite = Seite::Unten) const;
     // Characteristic weight of h metres of wall, kN/m.
     double Wandgewicht(double h) const;
     // The share of the passive side's pressure on the wall that lies above the depth y.
@@ -599,24 +599,29 @@ public:
     std::size_t MassgebenderVertikalzustand() const;
     // The design normal force at depth y in the vertical forces of one state, and the one
     // of the largest magnitude of all states (its state in *zustand).
-    double NormalkraftBei(double y, bool mitAnkerkraft, const Vertikalzustand& v) const;
-    double NormalkraftBei(const Vertikalanteile& a, bool mitAnkerkraft,
-                          const Vertikalzustand& v) const;
-    Vertikalanteile VertikalanteileBei(double y) const;
+    double NormalkraftBei(double y, Seite seite, const Vertikalzustand& v) const;
+    double NormalkraftBei(const Vertikalanteile& a, const Vertikalzustand& v) const;
+    Vertikalanteile VertikalanteileBei(double y, Seite seite = Seite::Unten) const;
     // The vertical forces of the state the object is in.
     Vertikalzustand VertikalzustandJetzt() const;
     // The normal force at depth y of greatest magnitude over the states, and its state. Where
     // the state of the moment there (`zustandM`) has the same force, the force is given to
     // it, so that a row of M and N names one state where one state gives both.
-    double NormalkraftHuelle(double y, bool mitAnkerkraft, std::size_t* zustand = nullptr,
+    double NormalkraftHuelle(double y, Seite seite, std::size_t* zustand = nullptr,
                              std::size_t zustandM = kKeinZustand) const;
     static constexpr std::size_t kKeinZustand = static_cast<std::size_t>(-1);
+    // The normal force a row of the internal forces prints at depth y beside the moment of
+    // state zustandM: where N steps at y, that of the side of the larger magnitude (at one
+    // moment the larger stress), the side in `seite` (empty where N does not step); its
+    // state in `zustand`.
+    double NormalkraftZeile(double y, std::size_t& zustand, std::size_t zustandM,
+                            std::optional<Seite>& seite) const;
     // The other states (of those the run holds) whose normal force at depth y equals that
     // of state z.
-    std::vector<std::size_t> GleicheNormalkraft(double y, bool mitAnkerkraft, std::size_t z) const;
+    std::vector<std::size_t> GleicheNormalkraft(double y, Seite seite, std::size_t z) const;
     // The greatest and the least normal force of the states at depth y.
-    Huelle NormalkraftGrenzen(double y, bool mitAnkerkraft) const;
-    Zustandsgrenzen NormalkraftDerZustaende(double y, bool mitAnkerkraft, bool merken) const;
+    Huelle NormalkraftGrenzen(double y, Seite seite = Seite::Unten) const;
+    Zustandsgrenzen NormalkraftDerZustaende(double y, Seite seite, bool merken) const;
     // Adds the characteristic passive side, mobilised by `anteil`, to MChar (which holds the
     // retained side), so that the deflection rests on a characteristic system in
     // equilibrium; needs the passive solution in the tables.
