@@ -252,12 +252,19 @@ void C1ZirfCalc::VertikalJeZustand() {
     // Each state with its own forces at the built depth: the factors of its load cases,
     // its anchor force, and the wall friction of its whole support force, the passive side
     // as far as the state mobilises it (it holds the soil, the water, the surcharges and
-    // the head loads alike). Without anchor the substitute force C at the foot, the
-    // clamping force of the state's design line there.
+    // the head loads alike). The foot force C, minus the state's design shear just above
+    // the foot: without anchor the clamping force, of a fixed or partly fixed anchored
+    // wall the foot support's force (below it the wall carries nothing). Both press the
+    // wall into the soil below its point of rotation alike, and a longer wall, which the
+    // check takes as fixed, must not lose the friction its foot force brings.
     const bool anker = MitAnker();
     const double passiv = PassivVertikal();
-    const std::vector<double> fuss =
-        anker || bemessungsSchar.Leer() ? std::vector<double>{} : bemessungsSchar.Q(0.0);
+    std::vector<double> fuss;
+    if (!bemessungsSchar.Leer() && !anker) {
+        fuss = bemessungsSchar.Q(0.0);
+    } else if (!bemessungsSchar.Leer() && einspannung > 0.0) {
+        fuss = bemessungsSchar.Auflagerkraft(auflagerFuss);
+    }
     vertikalZustaende.clear();
     for (std::size_t z = 0; z < zustaende.size(); ++z) {
         Vertikalzustand v;
@@ -265,7 +272,7 @@ void C1ZirfCalc::VertikalJeZustand() {
         v.AK = anker ? ankerkraftZustand.at(z) : 0.0;
         v.anteilPassiv = anteilPassivZustand.at(z);
         v.passiv = v.anteilPassiv * passiv;
-        if (!anker && z < fuss.size()) {
+        if (z < fuss.size()) {
             v.ersatzkraft = kFussQuerkraftZuC * fuss[z];
             v.fussKraft = FussKraftVertikal(v.ersatzkraft);
         }

@@ -286,8 +286,9 @@ struct C1WandDaten {
     double AKStaendig = 0.0;
     // The vertical forces of a load state (by its index): its factors, its anchor force, the
     // share of the passive side's pressure it mobilises and the vertical force of that
-    // share (spread over the embedment like the pressure; upward negative); without anchor
-    // its substitute force C at the foot (horizontal, design) and C's vertical force.
+    // share (spread over the embedment like the pressure; upward negative); its foot force C
+    // (horizontal, design: the substitute force at the foot of the wall without anchor, the
+    // foot support's force of a fixed or partly fixed anchored wall) and C's vertical force.
     struct Vertikalzustand {
         std::size_t zustand = 0;
         double AK = 0.0;

@@ -547,8 +547,9 @@ public:
     // wall friction of the whole passive side at the current depth, before any share of it
     // is mobilised.
     double PassivVertikal() const;
-    // The vertical force with which the substitute force C (horizontal, toward the
-    // excavation positive) of the wall without anchor acts on the wall at its foot.
+    // The vertical force with which the foot force C (horizontal, toward the excavation
+    // positive) acts on the wall at its foot: the substitute force of the wall without
+    // anchor, the foot support's force of a fixed or partly fixed anchored wall.
     double FussKraftVertikal(double ersatzkraft) const;
     // The most of the passive side's design resistance a load state mobilises: its design
     // share eta_p/gep (a designed wall: up to the beam's rounding of it).
@@ -591,8 +592,9 @@ public:
     // `anteil` (see MCharMitPassiv).
     void MCharZustand(std::size_t z, double anteil);
     // Per load state at the built depth its vertical forces: its factors, its anchor force
-    // (ankerkraftZustand), its share of the passive side (anteilPassivZustand) and, without
-    // anchor, its substitute force at the foot.
+    // (ankerkraftZustand), its share of the passive side (anteilPassivZustand) and its foot
+    // force C (without anchor the substitute force, with a fixed or partly fixed foot the
+    // foot support's force).
     void VertikalJeZustand();
     // The state (index into vertikalZustaende) of the least normal force at the foot: the
     // one the check of the vertical forces takes.
