@@ -118,69 +118,67 @@ double C1ZirfCalc::FussKraftVertikal(double ersatzkraft) const {
     return kHalbeReibung * (tanNeigung - tanDelta) * ersatzkraft;
 }
 
-double C1ZirfCalc::NormalkraftBei(double y, bool mitAnkerkraft) const {
-    return NormalkraftBei(y, mitAnkerkraft, VertikalzustandJetzt());
+double C1ZirfCalc::NormalkraftBei(double y, Seite seite) const {
+    return NormalkraftBei(y, seite, VertikalzustandJetzt());
 }
 
-C1ZirfCalc::Vertikalanteile C1ZirfCalc::VertikalanteileBei(double y) const {
+C1ZirfCalc::Vertikalanteile C1ZirfCalc::VertikalanteileBei(double y, Seite seite) const {
     const C1ZirfInput& in = *pInput;
     const double tiefe = std::clamp(y, 0.0, t);
+    // A force at the depth y itself acts on the wall just below y, not just above it.
+    const bool unten = seite == Seite::Unten;
+    const auto wirkt = [&](double bei) { return y > bei || (unten && y == bei); };
     Vertikalanteile a;
     a.gewicht = Wandgewicht(tiefe);
     a.lastfall.assign(static_cast<std::size_t>(zirf::kMaxLastfaelle), 0.0);
     for (const WandBeitrag& b : vertikalBeitraege) {
-        // A head load acts at the wall top, or at the anchor's level.
+        // A load the wall carries acts at its depth: at the head on every section.
         const bool punkt = !(b.y2 > b.y1);
-        const double anteil = punkt ? (b.y1 <= 0.0 || y > b.y1 ? 1.0 : 0.0)
+        const double anteil = punkt ? (b.y1 <= 0.0 || wirkt(b.y1) ? 1.0 : 0.0)
                                     : AnteilOberhalb(b.y1, b.y2, b.e1, b.e2, tiefe);
         a.lastfall.at(static_cast<std::size_t>(b.lf)) += b.Ev * anteil;
     }
     const double yAnkerTiefe = in.mitanker != 0 ? in.tiefe_anker : 0.0;
     // A ground anchor pulls the wall down along its inclination; a strut pushes level.
-    a.anker = in.mitanker != 0 && y > yAnkerTiefe ? std::tan(in.KraftNeigung() / GradFaktor) : 0.0;
+    a.anker =
+        in.mitanker != 0 && wirkt(yAnkerTiefe) ? std::tan(in.KraftNeigung() / GradFaktor) : 0.0;
     a.passiv = y > in.wand_hw ? PassivAnteilOberhalb(tiefe) : 0.0;
-    a.fuss = y >= t ? 1.0 : 0.0;
+    a.fuss = wirkt(t) ? 1.0 : 0.0;
     return a;
 }
 
-double C1ZirfCalc::NormalkraftBei(const Vertikalanteile& a, bool mitAnkerkraft,
-                                  const Vertikalzustand& v) const {
+double C1ZirfCalc::NormalkraftBei(const Vertikalanteile& a, const Vertikalzustand& v) const {
     // The wall's own weight is a permanent load: it takes the factor of load case 1.
     double N = v.faktor.empty() ? 0.0 : v.faktor.front() * a.gewicht;
     for (std::size_t lf = 0; lf < v.faktor.size() && lf < a.lastfall.size(); ++lf) {
         N += v.faktor[lf] * a.lastfall[lf];
     }
-    if (mitAnkerkraft) {
-        // The vertical component of the anchor force enters below the anchor.
-        N += a.anker * v.AK;
-    }
-    return N + v.passiv * a.passiv + v.fussKraft * a.fuss;
+    return N + a.anker * v.AK + v.passiv * a.passiv + v.fussKraft * a.fuss;
 }
 
-double C1ZirfCalc::NormalkraftBei(double y, bool mitAnkerkraft, const Vertikalzustand& v) const {
-    return NormalkraftBei(VertikalanteileBei(y), mitAnkerkraft, v);
+double C1ZirfCalc::NormalkraftBei(double y, Seite seite, const Vertikalzustand& v) const {
+    return NormalkraftBei(VertikalanteileBei(y, seite), v);
 }
 
-C1ZirfCalc::Zustandsgrenzen C1ZirfCalc::NormalkraftDerZustaende(double y, bool mitAnkerkraft,
+C1ZirfCalc::Zustandsgrenzen C1ZirfCalc::NormalkraftDerZustaende(double y, Seite seite,
                                                                 bool merken) const {
-    const Vertikalanteile a = VertikalanteileBei(y);
+    const Vertikalanteile a = VertikalanteileBei(y, seite);
     return ZustandsGrenzen(
-        [&](std::size_t z) { return NormalkraftBei(a, mitAnkerkraft, vertikalZustaende.at(z)); },
-        merken);
+        [&](std::size_t z) { return NormalkraftBei(a, vertikalZustaende.at(z)); }, merken);
 }
 
-double C1ZirfCalc::NormalkraftHuelle(double y, bool mitAnkerkraft, std::size_t* zustand,
+double C1ZirfCalc::NormalkraftHuelle(double y, Seite seite, std::size_t* zustand,
                                      std::size_t zustandM) const {
     if (vertikalZustaende.empty()) {
         if (zustand != nullptr) {
             *zustand = static_cast<std::size_t>(iZustand);
         }
-        return NormalkraftBei(y, mitAnkerkraft);
+        return NormalkraftBei(y, seite);
     }
-    wand::Huellwert h = NormalkraftDerZustaende(y, mitAnkerkraft, true).Groesster();
+    wand::Huellwert h = NormalkraftDerZustaende(y, seite, true).Groesster();
     // The moment's state gives this force too: the force is its.
     if (zustandM != h.zustand && zustandM < vertikalZustaende.size() && ZustandGueltig(zustandM) &&
-        GleicheKraft(NormalkraftBei(y, mitAnkerkraft, vertikalZustaende[zustandM]), h.wert)) {
+        GleicheKraft(NormalkraftBei(y, seite, vertikalZustaende[zustandM]), h.wert)) {
         h.zustand = zustandM;
     }
     if (zustand != nullptr) {
@@ -189,17 +187,36 @@ double C1ZirfCalc::NormalkraftHuelle(double y, bool mitAnkerkraft, std::size_t* 
     return h.wert;
 }
 
-std::vector<std::size_t> C1ZirfCalc::GleicheNormalkraft(double y, bool mitAnkerkraft,
+double C1ZirfCalc::NormalkraftZeile(double y, std::size_t& zustand, std::size_t zustandM,
+                                    std::optional<Seite>& seite) const {
+    // The moment is the same on both sides; the stress M/W + N/A is the greater on the side
+    // of the greater |N|. Without a step both sides give one force.
+    std::size_t zOben = 0;
+    std::size_t zUnten = 0;
+    const double oben = NormalkraftHuelle(y, Seite::Oben, &zOben, zustandM);
+    const double unten = NormalkraftHuelle(y, Seite::Unten, &zUnten, zustandM);
+    if (GleicheKraft(oben, unten)) {
+        seite.reset();
+        zustand = zUnten;
+        return unten;
+    }
+    const bool untenGroesser = std::fabs(unten) > std::fabs(oben);
+    seite = untenGroesser ? Seite::Unten : Seite::Oben;
+    zustand = untenGroesser ? zUnten : zOben;
+    return untenGroesser ? unten : oben;
+}
+
+std::vector<std::size_t> C1ZirfCalc::GleicheNormalkraft(double y, Seite seite,
                                                         std::size_t z) const {
     std::vector<std::size_t> gleich;
     if (z >= vertikalZustaende.size()) {
         return gleich;
     }
-    const Vertikalanteile a = VertikalanteileBei(y);
-    const double n = NormalkraftBei(a, mitAnkerkraft, vertikalZustaende[z]);
+    const Vertikalanteile a = VertikalanteileBei(y, seite);
+    const double n = NormalkraftBei(a, vertikalZustaende[z]);
     for (std::size_t k = 0; k < vertikalZustaende.size(); ++k) {
         // Equal up to the rounding of the sums.
-        const double nk = NormalkraftBei(a, mitAnkerkraft, vertikalZustaende[k]);
+        const double nk = NormalkraftBei(a, vertikalZustaende[k]);
         if (k != z && ZustandGueltig(k) && GleicheKraft(nk, n)) {
             gleich.push_back(k);
         }
@@ -207,12 +224,12 @@ std::vector<std::size_t> C1ZirfCalc::GleicheNormalkraft(double y, bool mitAnkerk
     return gleich;
 }
 
-C1ZirfCalc::Huelle C1ZirfCalc::NormalkraftGrenzen(double y, bool mitAnkerkraft) const {
+C1ZirfCalc::Huelle C1ZirfCalc::NormalkraftGrenzen(double y, Seite seite) const {
     if (vertikalZustaende.empty()) {
-        const double n = NormalkraftBei(y, mitAnkerkraft);
+        const double n = NormalkraftBei(y, seite);
         return {n, n};
     }
-    const Zustandsgrenzen g = NormalkraftDerZustaende(y, mitAnkerkraft, false);
+    const Zustandsgrenzen g = NormalkraftDerZustaende(y, seite, false);
     return {g.max, g.min};
 }
 
@@ -235,12 +252,19 @@ void C1ZirfCalc::VertikalJeZustand() {
     // Each state with its own forces at the built depth: the factors of its load cases,
     // its anchor force, and the wall friction of its whole support force, the passive side
     // as far as the state mobilises it (it holds the soil, the water, the surcharges and
-    // the head loads alike). Without anchor the substitute force C at the foot, the
-    // clamping force of the state's design line there.
+    // the head loads alike). The foot force C, minus the state's design shear just above
+    // the foot: without anchor the clamping force, of a fixed or partly fixed anchored
+    // wall the foot support's force (below it the wall carries nothing). Both press the
+    // wall into the soil below its point of rotation alike, and a longer wall, which the
+    // check takes as fixed, must not lose the friction its foot force brings.
     const bool anker = MitAnker();
     const double passiv = PassivVertikal();
-    const std::vector<double> fuss =
-        anker || bemessungsSchar.Leer() ? std::vector<double>{} : bemessungsSchar.Q(0.0);
+    std::vector<double> fuss;
+    if (!bemessungsSchar.Leer() && !anker) {
+        fuss = bemessungsSchar.Q(0.0);
+    } else if (!bemessungsSchar.Leer() && einspannung > 0.0) {
+        fuss = bemessungsSchar.Auflagerkraft(auflagerFuss);
+    }
     vertikalZustaende.clear();
     for (std::size_t z = 0; z < zustaende.size(); ++z) {
         // A state the anchor cannot hold: its forces as the wall without it.
@@ -253,7 +277,7 @@ void C1ZirfCalc::VertikalJeZustand() {
         v.AK = anker ? ankerkraftZustand.at(z) : 0.0;
         v.anteilPassiv = anteilPassivZustand.at(z);
         v.passiv = v.anteilPassiv * passiv;
-        if (!anker && z < fuss.size()) {
+        if (z < fuss.size()) {
             v.ersatzkraft = kFussQuerkraftZuC * fuss[z];
             v.fussKraft = FussKraftVertikal(v.ersatzkraft);
         }
@@ -268,5 +292,5 @@ void C1ZirfCalc::VertikalJeZustand() {
 
 std::size_t C1ZirfCalc::MassgebenderVertikalzustand() const {
     // The state of the least force at the foot: the one furthest from standing on it.
-    return NormalkraftDerZustaende(t, true, true).zMin;
+    return NormalkraftDerZustaende(t, Seite::Unten, true).zMin;
 }

@@ -559,20 +559,19 @@ int C1ZirfCalc::CalcSchnittgroessen() {
     CalcTraegerLasten();
     tr.Calc();
 
-    // Design vertical forces at the excavation level, the greatest moment and the foot.
+    // Design vertical forces at the excavation level, the greatest moment and the foot
+    // moment (each on the side of a step of N there that stresses the wall more: at the
+    // foot the foot force C steps it), and at the foot with C, the check's.
     nLastfaelle = in.iLetzterLastfall + 2;
     iSchichtFuss = iSchichtFussAktiv;
     ankerkraftZustand.assign(n, 0.0);
     VertikalJeZustand();
-    const auto normal = [&](double y, std::size_t& zustand, std::size_t zustandM) {
-        return NormalkraftHuelle(y, true, &zustand, zustandM);
-    };
-    NHw = normal(in.wand_hw, massgebend.NHw, massgebend.MHw);
-    NXm = normal(xm, massgebend.NXm, massgebend.Mxm);
-    NFuss = normal(t, massgebend.NFuss, massgebend.MF);
+    seiteN = {};
+    NHw = NormalkraftZeile(in.wand_hw, massgebend.NHw, massgebend.MHw, seiteN.hw);
+    NXm = NormalkraftZeile(xm, massgebend.NXm, massgebend.Mxm, seiteN.xm);
+    NFuss = NormalkraftHuelle(t, Seite::Unten, &massgebend.NFuss, massgebend.MF);
     yMF = t;
-    NMF = NFuss;
-    massgebend.NMF = massgebend.NFuss;
+    NMF = NormalkraftZeile(yMF, massgebend.NMF, massgebend.MF, seiteN.mf);
     if (NimmFehlendeZustaende()) {
         return CalcSchnittgroessen();
     }

@@ -235,16 +235,17 @@ int C1ZirfCalc::CalcSchnittgroessenAnker() {
     MCharZustand(d, 0.0);
     MCharMitPassiv(AnteilPassivChar(aktivChar, passiv, fixierungChar));
 
-    // Design vertical forces at the anchor (above it), the excavation level, the greatest
-    // moment, the fixing moment and the foot: of the states the largest.
+    // Design vertical forces at the anchor, the excavation level, the greatest moment, the
+    // fixing moment (each on the side of a step of N there that stresses the wall more)
+    // and the foot: of the states the largest.
     nLastfaelle = in.iLetzterLastfall + 2;
     iSchichtFuss = iSchichtFussAktiv;
     VertikalJeZustand();
-    NAnker = NormalkraftHuelle(A, false, &massgebend.NAnker, massgebend.MA);
-    NHw = NormalkraftHuelle(in.wand_hw, true, &massgebend.NHw, massgebend.MHw);
-    NXm = NormalkraftHuelle(xm, true, &massgebend.NXm, massgebend.Mxm);
-    NMF = NormalkraftHuelle(yMF, true, &massgebend.NMF, massgebend.MF);
-    NFuss = NormalkraftHuelle(t, true, &massgebend.NFuss);
+    NAnker = NormalkraftZeile(A, massgebend.NAnker, massgebend.MA, seiteN.anker);
+    NHw = NormalkraftZeile(in.wand_hw, massgebend.NHw, massgebend.MHw, seiteN.hw);
+    NXm = NormalkraftZeile(xm, massgebend.NXm, massgebend.Mxm, seiteN.xm);
+    NMF = NormalkraftZeile(yMF, massgebend.NMF, massgebend.MF, seiteN.mf);
+    NFuss = NormalkraftHuelle(t, Seite::Unten, &massgebend.NFuss);
     if (NimmFehlendeZustaende()) {
         return CalcSchnittgroessenAnker();
     }

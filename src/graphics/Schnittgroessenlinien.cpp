@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,8 +161,9 @@ Schnittgroessenlinien SchnittgroessenlinienVon(const C1ZirfCalc& c, const C1Zirf
     Paar moment{l.moment, l.momentMin};
     Paar querkraft{l.querkraft, l.querkraftMin};
     Paar normalkraft{l.normalkraft, l.normalkraftMin};
-    const auto grenzenN = [&c](double tiefe, bool mitAnker) {
-        return c.NormalkraftGrenzen(tiefe, mitAnker);
+    using Seite = C1WandDaten::Seite;
+    const auto grenzenN = [&c](double tiefe, Seite seite) {
+        return c.NormalkraftGrenzen(tiefe, seite);
     };
     // The wall without anchor ends at its calculated foot, where the substitute force C
     // adds its vertical force: the normal force steps there.
@@ -190,7 +192,7 @@ Schnittgroessenlinien SchnittgroessenlinienVon(const C1ZirfCalc& c, const C1Zirf
         if ((huelle || gespeichert) &&
             !(anker && std::fabs(xp - std::min(xAnker, TL)) < kAbstandStufe) &&
             !(fussStufeN && xp < kAbstandStufe)) {
-            normalkraft.Neben(xp, grenzenN(TL - xp, true));
+            normalkraft.Neben(xp, grenzenN(TL - xp, Seite::Unten));
         }
     }
     // The deflection is stored head first, at the depths of the beam's points; only
@@ -207,17 +209,19 @@ Schnittgroessenlinien SchnittgroessenlinienVon(const C1ZirfCalc& c, const C1Zirf
         return huelle ? c.QHuelle(xp)
                       : Huelle{Zwischen(l.querkraft, xp), Zwischen(l.querkraft, xp)};
     };
-    // A normal force the table prints at depth y: at its point, labelled as printed.
-    const auto normal = [&](double y, double wert) {
+    // A normal force the table prints at depth y: at its point, labelled as printed, among
+    // the states' values of the side it is of.
+    const auto normal = [&](double y, double wert, const std::optional<Seite>& seite) {
         if (y >= 0.0 && y <= TL) {
-            normalkraft.Wert(TL - y, grenzenN(y, true), wert, true, Tabellenwert(wert));
+            normalkraft.Wert(TL - y, grenzenN(y, seite.value_or(Seite::Unten)), wert, true,
+                             Tabellenwert(wert));
         }
     };
     // The table's rows at their points, each labelled as the table prints it: the
     // greatest moment, the fixing moment, the values at the excavation level.
     if (auf(c.xm)) {
         moment.Wert(TL - c.xm, huelleM(TL - c.xm), c.Mxm, true, Tabellenwert(c.Mxm));
-        normal(c.xm, c.NXm);
+        normal(c.xm, c.NXm, c.seiteN.xm);
     }
     if (std::fabs(c.MF) > kFussMomentGrenze && c.yMF > 0.0 && c.yMF <= TL) {
         const double xF = TL - c.yMF;
@@ -226,7 +230,7 @@ Schnittgroessenlinien SchnittgroessenlinienVon(const C1ZirfCalc& c, const C1Zirf
         }
         // At the foot of the wall without anchor the step below labels it.
         if (!(fussStufeN && xF == 0.0)) {
-            normal(c.yMF, c.NMF);
+            normal(c.yMF, c.NMF, c.seiteN.mf);
         }
     }
     const double He = in.wand_hw;
@@ -236,14 +240,14 @@ Schnittgroessenlinien SchnittgroessenlinienVon(const C1ZirfCalc& c, const C1Zirf
         const Punkt w{xHe, Zwischen(l.durchbiegung, xHe), true};
         moment.Wert(xHe, huelleM(xHe), c.MHw, true, Tabellenwert(c.MHw));
         querkraft.Groesser(xHe, huelleQ(xHe));
-        normal(He, c.NHw);
+        normal(He, c.NHw, c.seiteN.hw);
         l.durchbiegung.push_back(w);
     }
     if (anker) {
         // The anchor's two sides, both labelled: the shear steps by the anchor force, the
         // normal force by the anchor's vertical component and a head load at its level.
-        // Above it the table's value first, then the value below; each is the line's
-        // value at the anchor itself.
+        // Above it first, then below; each is the line's value at the anchor itself, the
+        // side the table prints labelled with its value, the other with its larger one.
         const double ueber = std::min(xAnker + kStufe, TL);
         const double unter = ueber == TL ? TL - kStufe : xAnker;
         if (l.ankerTiefe > 0.0) {
@@ -256,17 +260,28 @@ Schnittgroessenlinien SchnittgroessenlinienVon(const C1ZirfCalc& c, const C1Zirf
                 huelle ? c.QEndeHuelle(c.auflagerAnker - 1) : Huelle{c.QA, c.QA};
             querkraft.Wert(unter, darunter, c.QA, true, {}, kNachUnten);
         }
-        normalkraft.Wert(ueber, grenzenN(A, false), c.NAnker, true, Tabellenwert(c.NAnker),
-                         kNachOben);
-        normalkraft.Groesser(unter, grenzenN(std::max(A, 0.0) + kGrenze, true), kNachUnten);
+        const Huelle nOben = grenzenN(A, Seite::Oben);
+        const Huelle nUnten = grenzenN(std::max(A, 0.0), Seite::Unten);
+        if (c.seiteN.anker == Seite::Oben) {
+            normalkraft.Wert(ueber, nOben, c.NAnker, true, Tabellenwert(c.NAnker), kNachOben);
+            normalkraft.Groesser(unter, nUnten, kNachUnten);
+        } else {
+            // An anchor at the head has no wall above it to label.
+            if (ueber == TL) {
+                normalkraft.Neben(ueber, nOben);
+            } else {
+                normalkraft.Groesser(ueber, nOben, kNachOben);
+            }
+            normalkraft.Wert(unter, nUnten, c.NAnker, true, Tabellenwert(c.NAnker), kNachUnten);
+        }
     }
     if (fussStufeN) {
         // Just above the foot and at it, with C's vertical force: both sides of the step
         // labelled, above it the design value, at the foot the least line's value, the sum
         // of the governing state's check of the vertical forces.
         // Without a step to read (C without a vertical part) one label says it.
-        const Huelle oben = grenzenN(c.t - kGrenze, true);
-        const Huelle fuss = grenzenN(c.t, true);
+        const Huelle oben = grenzenN(c.t, Seite::Oben);
+        const Huelle fuss = grenzenN(c.t, Seite::Unten);
         const double groesser = std::fabs(oben.min) > std::fabs(oben.max) ? oben.min : oben.max;
         if (Tabellenwert(groesser) == Tabellenwert(fuss.min)) {
             normalkraft.Neben(kStufe, oben);

@@ -67,6 +67,14 @@ constexpr Pflicht kKragwand{
     [](const C1ZirfInput& in, int) { return !Verankert(in); },
     "gebraucht für eine Wand ohne Anker (geom mitanker 0)",
     "for a wall without anchor (`mitanker` 0)"};
+constexpr Pflicht kFusskraft{
+    [](const C1ZirfInput& in, int) {
+        return !Verankert(in) || in.system != kSystemFrei || in.berart != 0;
+    },
+    "gebraucht für eine Wand ohne Anker und für eine Wand mit Anker, deren Fuß eingespannt sein "
+    "kann (steu system ungleich 1 oder berart ungleich 0)",
+    "for a wall without anchor, and for an anchored wall whose foot may be fixed (`steu` "
+    "`system` not 1, or `berart` not 0)"};
 constexpr Pflicht kBodenanker{
     [](const C1ZirfInput& in, int) { return in.MitBodenanker(); },
     "gebraucht für eine Wand mit Verpress- oder Rundstahlanker (geom mitanker und anker ungleich 0)",
@@ -235,7 +243,7 @@ constexpr std::array kAngaben = {
     Angabe{"geom", "rundung", W::zahl, nullptr, "1 cm"},
     Angabe{"geom", "gela_neigung", W::zahl, &kImmer, nullptr},
     Angabe{"geom", "wand_neigung", W::zahl, &kImmer, nullptr},
-    Angabe{"geom", "ersatz_neigung", W::zahl, &kKragwand, nullptr},
+    Angabe{"geom", "ersatz_neigung", W::zahl, &kFusskraft, nullptr},
     Angabe{"geom", "mitberme", W::zahl, &kImmer, nullptr},
     Angabe{"geom", "berme_abstand", W::zahl, &kBerme, nullptr},
     Angabe{"geom", "berme_neigung", W::zahl, &kBerme, nullptr},

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -288,8 +289,9 @@ struct C1WandDaten {
     double AKStaendig = 0.0;
     // The vertical forces of a load state (by its index): its factors, its anchor force, the
     // share of the passive side's pressure it mobilises and the vertical force of that
-    // share (spread over the embedment like the pressure; upward negative); without anchor
-    // its substitute force C at the foot (horizontal, design) and C's vertical force.
+    // share (spread over the embedment like the pressure; upward negative); its foot force C
+    // (horizontal, design: the substitute force at the foot of the wall without anchor, the
+    // foot support's force of a fixed or partly fixed anchored wall) and C's vertical force.
     struct Vertikalzustand {
         std::size_t zustand = 0;
         double AK = 0.0;
@@ -310,6 +312,16 @@ struct C1WandDaten {
         double passiv = 0.0;
         double fuss = 0.0;
     };
+    // The side of a depth from which the normal force is read where a force acts at that
+    // very depth (the anchor, a load the wall carries there, the foot force): just above
+    // it, without that force, or just below it, with it.
+    enum class Seite { Oben, Unten };
+    // Per row of the internal forces the side of a step of N at its depth that the row
+    // prints (the side of the larger stress); empty where N does not step there.
+    struct NormalkraftSeiten {
+        std::optional<Seite> anker, hw, xm, mf;
+    };
+    NormalkraftSeiten seiteN;
     std::vector<Vertikalzustand> vertikalZustaende;
     // A load state of the anchored wall that its support cannot hold (a ground anchor would
     // have to push, a strut to pull) stands without it, as the wall without anchor: its

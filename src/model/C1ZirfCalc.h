@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -593,9 +594,8 @@ public:
     void HinweisWasserVorn() const;
     // Internal forces.
     double PunktX(int p) const;
-    // Design normal force at depth y; with mitAnkerkraft the anchor's vertical component
-    // counts below the anchor.
-    double NormalkraftBei(double y, bool mitAnkerkraft) const;
+    // Design normal force at depth y, read from `seite` where a force acts at y itself.
+    double NormalkraftBei(double y, Seite seite = Seite::Unten) const;
     // Characteristic weight of h metres of wall, kN/m.
     double Wandgewicht(double h) const;
     // The share of the passive side's pressure on the wall that lies above the depth y.
@@ -604,8 +604,9 @@ public:
     // wall friction of the whole passive side at the current depth, before any share of it
     // is mobilised.
     double PassivVertikal() const;
-    // The vertical force with which the substitute force C (horizontal, toward the
-    // excavation positive) of the wall without anchor acts on the wall at its foot.
+    // The vertical force with which the foot force C (horizontal, toward the excavation
+    // positive) acts on the wall at its foot: the substitute force of the wall without
+    // anchor, the foot support's force of a fixed or partly fixed anchored wall.
     double FussKraftVertikal(double ersatzkraft) const;
     // The most of the passive side's design resistance a load state mobilises: its design
     // share eta_p/gep (a designed wall: up to the beam's rounding of it).
@@ -648,32 +649,38 @@ public:
     // `anteil` (see MCharMitPassiv).
     void MCharZustand(std::size_t z, double anteil);
     // Per load state at the built depth its vertical forces: its factors, its anchor force
-    // (ankerkraftZustand), its share of the passive side (anteilPassivZustand) and, without
-    // anchor, its substitute force at the foot.
+    // (ankerkraftZustand), its share of the passive side (anteilPassivZustand) and its foot
+    // force C (without anchor the substitute force, with a fixed or partly fixed foot the
+    // foot support's force).
     void VertikalJeZustand();
     // The state (index into vertikalZustaende) of the least normal force at the foot: the
     // one the check of the vertical forces takes.
     std::size_t MassgebenderVertikalzustand() const;
     // The design normal force at depth y in the vertical forces of one state, and the one
     // of the largest magnitude of all states (its state in *zustand).
-    double NormalkraftBei(double y, bool mitAnkerkraft, const Vertikalzustand& v) const;
-    double NormalkraftBei(const Vertikalanteile& a, bool mitAnkerkraft,
-                          const Vertikalzustand& v) const;
-    Vertikalanteile VertikalanteileBei(double y) const;
+    double NormalkraftBei(double y, Seite seite, const Vertikalzustand& v) const;
+    double NormalkraftBei(const Vertikalanteile& a, const Vertikalzustand& v) const;
+    Vertikalanteile VertikalanteileBei(double y, Seite seite = Seite::Unten) const;
     // The vertical forces of the state the object is in.
     Vertikalzustand VertikalzustandJetzt() const;
     // The normal force at depth y of greatest magnitude over the states, and its state. Where
     // the state of the moment there (`zustandM`) has the same force, the force is given to
     // it, so that a row of M and N names one state where one state gives both.
-    double NormalkraftHuelle(double y, bool mitAnkerkraft, std::size_t* zustand = nullptr,
+    double NormalkraftHuelle(double y, Seite seite, std::size_t* zustand = nullptr,
                              std::size_t zustandM = kKeinZustand) const;
     static constexpr std::size_t kKeinZustand = static_cast<std::size_t>(-1);
+    // The normal force a row of the internal forces prints at depth y beside the moment of
+    // state zustandM: where N steps at y, that of the side of the larger magnitude (at one
+    // moment the larger stress), the side in `seite` (empty where N does not step); its
+    // state in `zustand`.
+    double NormalkraftZeile(double y, std::size_t& zustand, std::size_t zustandM,
+                            std::optional<Seite>& seite) const;
     // The other states (of those the run holds) whose normal force at depth y equals that
     // of state z.
-    std::vector<std::size_t> GleicheNormalkraft(double y, bool mitAnkerkraft, std::size_t z) const;
+    std::vector<std::size_t> GleicheNormalkraft(double y, Seite seite, std::size_t z) const;
     // The greatest and the least normal force of the states at depth y.
-    Huelle NormalkraftGrenzen(double y, bool mitAnkerkraft) const;
-    Zustandsgrenzen NormalkraftDerZustaende(double y, bool mitAnkerkraft, bool merken) const;
+    Huelle NormalkraftGrenzen(double y, Seite seite = Seite::Unten) const;
+    Zustandsgrenzen NormalkraftDerZustaende(double y, Seite seite, bool merken) const;
     // Adds the characteristic passive side, mobilised by `anteil`, to MChar (which holds the
     // retained side), so that the deflection rests on a characteristic system in
     // equilibrium; needs the passive solution in the tables.

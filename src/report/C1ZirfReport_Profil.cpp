@@ -54,10 +54,18 @@ int C1ZirfReport::WriteProfilNachweis() {
     // The rows with the load state of each value; the check takes the row of the greatest
     // stress.
     const std::vector<profilnachweis::Zeile> zeilen = profilnachweis::Zeilen(calc, in);
+    bool seite = false;
     for (const profilnachweis::Zeile& z : zeilen) {
-        rtf.WriteEintrag(z.eintrag, {z.y, z.md, z.nd, z.zustand});
+        rtf.WriteEintrag(z.eintrag,
+                         {profilnachweis::SeitenText(z.seite), z.y, z.md, z.nd, z.zustand});
+        seite = seite || z.seite.has_value();
     }
     rtf.EndRow();
+    if (seite) {
+        rtf.ReadTemplate(ReportBlocks::kNormalkraftSeite);
+        rtf.WriteEintrag(ReportBlocks::kNormalkraftSeite.iAnf);
+        rtf.ReadTemplate(ReportBlocks::kProfil);
+    }
     rtf.WriteEintrag(kBemessung);
 
     const double fyk = ReportSicht::StahlFyk(in);

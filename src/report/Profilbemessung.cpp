@@ -28,29 +28,36 @@ std::vector<Zeile> Zeilen(const C1ZirfCalc& calc, const C1ZirfInput& in) {
     // stress of every state there.
     std::vector<Zeile> z;
     const auto zeile = [&](int eintrag, double y, double md, double nd, std::size_t m,
-                           std::size_t n) {
-        // The normal force above the anchor is without the anchor's.
-        const bool mitAnker = eintrag != kAnker;
+                           std::size_t n, const std::optional<C1WandDaten::Seite>& seite) {
         std::vector<std::size_t> gleich;
         if (m != n) {
-            gleich = calc.GleicheNormalkraft(y, mitAnker, n);
+            gleich = calc.GleicheNormalkraft(y, seite.value_or(C1WandDaten::Seite::Unten), n);
         }
-        z.push_back({eintrag, y, md, nd, ReportSicht::ZustandMN(calc, m, n, gleich), m, n, gleich});
+        z.push_back(
+            {eintrag, y, md, nd, ReportSicht::ZustandMN(calc, m, n, gleich), m, n, gleich, seite});
     };
     const C1ZirfCalc::MassgebendeZustaende& mg = calc.massgebend;
+    const C1WandDaten::NormalkraftSeiten& seite = ReportSicht::SeiteN(calc);
     if (in.mitanker > 0) {
         zeile(kAnker, calc.yAnker, ReportSicht::MdAnker(calc), ReportSicht::NdAnker(calc), mg.MA,
-              mg.NAnker);
+              mg.NAnker, seite.anker);
     }
     if (std::abs(ReportSicht::MdFuss(calc)) > kFussMomentGrenze) {
         zeile(kFuss, ReportSicht::yMdFuss(calc), ReportSicht::MdFuss(calc),
-              ReportSicht::NdFuss(calc), mg.MF, mg.NMF);
+              ReportSicht::NdFuss(calc), mg.MF, mg.NMF, seite.mf);
     }
     zeile(kSohle, in.wand_hw, ReportSicht::MdSohle(calc), ReportSicht::NdSohle(calc), mg.MHw,
-          mg.NHw);
+          mg.NHw, seite.hw);
     zeile(kMax, ReportSicht::yMdMax(calc), ReportSicht::MdMax(calc), ReportSicht::NdMax(calc),
-          mg.Mxm, mg.NXm);
+          mg.Mxm, mg.NXm, seite.xm);
     return z;
+}
+
+std::string SeitenText(const std::optional<C1WandDaten::Seite>& seite) {
+    if (!seite) {
+        return "";
+    }
+    return *seite == C1WandDaten::Seite::Unten ? " (unten)" : " (oben)";
 }
 
 double Spannung(const C1ZirfInput& in, double md, double nd) {

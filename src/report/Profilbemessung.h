@@ -4,7 +4,10 @@
 // and normal force at the anchor, at the foot, at the excavation level and at the greatest
 // moment, each with the load state it is of.
 
+#include "model/C1WandDaten.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,12 @@ struct Zeile {
     std::size_t zustandM = 0; // the load states of md and nd (indices into the run's states)
     std::size_t zustandN = 0;
     std::vector<std::size_t> zustandNGleich; // the other states of the same nd
+    // Where N steps at y: the side nd is of, the one of the greater stress.
+    std::optional<C1WandDaten::Seite> seite;
 };
+
+// The words a row's place takes for the side of its normal force ("" without a step).
+std::string SeitenText(const std::optional<C1WandDaten::Seite>& seite);
 
 // The rows in the order the table prints them.
 std::vector<Zeile> Zeilen(const C1ZirfCalc& calc, const C1ZirfInput& in);

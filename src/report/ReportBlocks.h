@@ -96,6 +96,8 @@ inline constexpr C1TemplateBlock kLastzustaende{520, 8};
 inline constexpr C1TemplateBlock kBemessungssituation{530, 10};
 // What the diagrams of internal forces label where the load states give two lines.
 inline constexpr C1TemplateBlock kSchnittgroessenLinien{540, 1};
+// What the side beside a row of the internal forces means where the normal force steps.
+inline constexpr C1TemplateBlock kNormalkraftSeite{580, 1};
 
 inline constexpr std::array kAlle = {kModus,
                                      kSystemUndBelastung,
@@ -159,6 +161,7 @@ inline constexpr std::array kAlle = {kModus,
                                      kNachweisTiefe,
                                      kLastzustaende,
                                      kBemessungssituation,
-                                     kSchnittgroessenLinien};
+                                     kSchnittgroessenLinien,
+                                     kNormalkraftSeite};
 
 } // namespace ReportBlocks

@@ -383,6 +383,10 @@ inline double NdMax(const C1ZirfCalc& c) {
 inline double yMdMax(const C1ZirfCalc& c) {
     return c.xm;
 }
+// Per row the side of a step of the normal force its N is of.
+inline const C1WandDaten::NormalkraftSeiten& SeiteN(const C1ZirfCalc& c) {
+    return c.seiteN;
+}
 
 // ---------------------------------------------------------------------------------
 // Calculation: the deep slip line check of the anchor

@@ -38,7 +38,9 @@ Nachweis ImZustand(const C1ZirfCalc& calc, const C1ZirfInput& in, std::size_t k)
     }
     if (in.mitanker != 0) {
         zeile(Zeile::Art::Anker, 0, a.anker, v.AK, a.anker * v.AK);
-    } else {
+    }
+    // The foot force of the wall without anchor and of a fixed or partly fixed foot.
+    if (in.mitanker == 0 || calc.einspannung > 0.0) {
         zeile(Zeile::Art::Ersatzkraft, 0, calc.FussKraftVertikal(1.0), v.ersatzkraft, v.fussKraft);
     }
     zeile(Zeile::Art::Erdwiderlager, 0, v.anteilPassiv, calc.PassivVertikal(), v.passiv);

@@ -278,8 +278,8 @@ TEST(Stuetzfaelle, EachStatesNormalForceAtTheFootIsItsOwnSumOfVerticalForces) {
         ASSERT_EQ(c.vertikalZustaende.size(), c.zustaende.size());
         for (std::size_t k = 0; k < c.vertikalZustaende.size(); ++k) {
             const double spitze = Spitzenkraft(c, b.f.in, k);
-            EXPECT_NEAR(c.NormalkraftBei(c.t, true, c.vertikalZustaende[k]), spitze,
-                        1e-9 * std::fabs(spitze) + 1e-9)
+            EXPECT_NEAR(c.NormalkraftBei(c.t, C1WandDaten::Seite::Unten, c.vertikalZustaende[k]),
+                        spitze, 1e-9 * std::fabs(spitze) + 1e-9)
                 << c.ZustandText(k);
         }
         if (f.einspannung < 0) {
@@ -292,12 +292,13 @@ TEST(Stuetzfaelle, EachStatesNormalForceAtTheFootIsItsOwnSumOfVerticalForces) {
         }
         // The greatest and the least of the states at the foot are the envelope's there,
         // and the check of the vertical forces takes the least.
-        const C1ZirfCalc::Huelle h = c.NormalkraftGrenzen(c.t, true);
+        const C1ZirfCalc::Huelle h = c.NormalkraftGrenzen(c.t, C1WandDaten::Seite::Unten);
         const std::size_t m = c.MassgebenderVertikalzustand();
-        EXPECT_EQ(c.NormalkraftBei(c.t, true, c.vertikalZustaende.at(m)), h.min);
+        EXPECT_EQ(c.NormalkraftBei(c.t, C1WandDaten::Seite::Unten, c.vertikalZustaende.at(m)),
+                  h.min);
         for (const C1ZirfCalc::Vertikalzustand& v : c.vertikalZustaende) {
-            EXPECT_LE(c.NormalkraftBei(c.t, true, v), h.max);
-            EXPECT_GE(c.NormalkraftBei(c.t, true, v), h.min);
+            EXPECT_LE(c.NormalkraftBei(c.t, C1WandDaten::Seite::Unten, v), h.max);
+            EXPECT_GE(c.NormalkraftBei(c.t, C1WandDaten::Seite::Unten, v), h.min);
         }
     }
 }

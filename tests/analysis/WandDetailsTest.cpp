@@ -291,7 +291,7 @@ TEST(WandDetails, NormalForceCountsOnlyWhatActsAboveThePoint) {
         {c.t, gewicht * c.t + g * 70.0 - 60.0 + 5.0}, // foot: everything
     };
     for (const auto& f : faelle) {
-        EXPECT_NEAR(c.NormalkraftBei(f.y, true, v), f.erwartet, 1e-9) << f.y;
+        EXPECT_NEAR(c.NormalkraftBei(f.y, C1WandDaten::Seite::Unten, v), f.erwartet, 1e-9) << f.y;
     }
 }
 
@@ -329,7 +329,9 @@ TEST(WandDetails, NormalForceTakesEachPassiveLayersOwnFriction) {
         v.passiv = kGesamt;
         const double gesamt = oberhalb(c.t);
         for (const double y : {4.0, 5.0, (5.0 + c.t) / 2.0, c.t}) {
-            EXPECT_NEAR(c.NormalkraftBei(y, false, v), kGesamt * oberhalb(y) / gesamt, 1e-9) << y;
+            EXPECT_NEAR(c.NormalkraftBei(y, C1WandDaten::Seite::Oben, v),
+                        kGesamt * oberhalb(y) / gesamt, 1e-9)
+                << y;
         }
     }
 }

@@ -146,10 +146,10 @@ TEST(Zustandsfamilien, TheSharesGiveTheValuesOfEveryStateOnItsOwn) {
             EXPECT_TRUE(gleich(g.QHuelle(x).max, e.QHuelle(x).max)) << x;
             EXPECT_TRUE(gleich(g.QHuelle(x).min, e.QHuelle(x).min)) << x;
             const double y = e.pTraeger->GetTL() - x;
-            EXPECT_TRUE(
-                gleich(g.NormalkraftGrenzen(y, true).max, e.NormalkraftGrenzen(y, true).max));
-            EXPECT_TRUE(
-                gleich(g.NormalkraftGrenzen(y, true).min, e.NormalkraftGrenzen(y, true).min));
+            EXPECT_TRUE(gleich(g.NormalkraftGrenzen(y, C1WandDaten::Seite::Unten).max,
+                               e.NormalkraftGrenzen(y, C1WandDaten::Seite::Unten).max));
+            EXPECT_TRUE(gleich(g.NormalkraftGrenzen(y, C1WandDaten::Seite::Unten).min,
+                               e.NormalkraftGrenzen(y, C1WandDaten::Seite::Unten).min));
         }
         // The states the values are of: each the same.
         if (e.MitAnker()) {

@@ -241,7 +241,8 @@ TEST(AnkerSand, DesignMoments) {
         const char* stelle;
         double y, yTol, m, mTol;
     } zeilen[] = {
-        {"Anker", kAnker, 0.0005, w.BiegemomentD(kAnker), kGedruckt2},
+        // The anchor's row prints the normal force below it, which its side says.
+        {"Anker (unten)", kAnker, 0.0005, w.BiegemomentD(kAnker), kGedruckt2},
         {"Sohle", kHe, 0.0005, std::fabs(MomentBeiTiefe(w, kHe)), kGedruckt2},
         // The zero of the shear is interpolated between the beam's 21 points (0.575 m
         // apart), where the moment is flat.
@@ -295,6 +296,73 @@ TEST(AnkerSand, NormalForcesAndProfileStress) {
         EXPECT_NEAR(xml.Wert({"profil"}, "sigma_d").value_or(-1.0), sigmaD, tol);
         EXPECT_NEAR(xml.Wert({"profil"}, "ausnutzung").value_or(-1.0), sigmaD / kSigmaRd,
                     tol / kSigmaRd);
+    }
+}
+
+// Where the anchor holds the wall, the normal force steps by the anchor's vertical
+// component Ad·tan 15° (no wall friction: above the anchor the wall's weight alone). The
+// moment is the same on both sides, so the section just below the anchor is stressed more:
+// the row of the anchor prints N,d below it and says so, and the profile check takes it.
+// The wall with its anchor at 4.5 m, checked at 10.3 m (with a permanent head force of
+// 20 kN/m at 9.8 m), shorter than the balance of the moments about the anchor asks for
+// (10.41 m, 9.86 m): the passive side is used up (eta_p/gamma_Ep) and the free foot carries
+// the rest, so Ad = -M_d(about the foot)/(t - a). The anchor's moment is that of the
+// cantilever above it, 1.35·18/3·4.5³/6 (+ 1.35·20·4.5) = 123.02 (244.52) kNm/m, more than
+// the field's below it (75.6, 20.1 kNm/m): the anchor's row governs. By hand:
+// Ad = 214.51 (263.04) kN/m, N,d = 1.35·140·4.5/100 + tan 15°·Ad = 8.51 + 57.48 (70.48)
+// = 65.98 (78.99) kN/m and sigma_d = 100·M/2500 + N/180 = 5.287 (10.220) kN/cm², against
+// 4.968 (9.828) with the normal force above the anchor.
+TEST(AnkerSand, TheAnchorRowTakesTheNormalForceBelowTheAnchor) {
+    constexpr double kTiefeAnker = 4.5;
+    const struct {
+        const char* name;
+        double h;         // permanent horizontal head force, kN/m
+        double tiefe;     // the given depth, m
+        const char* text; // as the document gives it
+        double sigma;     // the hand value of the comment, kN/cm²
+    } faelle[] = {{"ohne Kopflast", 0.0, 10.3, "10.3", 5.287},
+                  {"Kopflast H 20", 20.0, 9.8, "9.8", 10.220}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const double tiefe = f.tiefe;
+        SandWand w = Wand();
+        w.kopfkraftD = kGammaG * f.h;
+        const double ad = -w.MomentD(tiefe, tiefe) / (tiefe - kTiefeAnker);
+        const double ma = w.BiegemomentD(kTiefeAnker);
+        const double v = std::tan(kNeigung * kDeg) * ad;
+        const double n = kGammaG * kG * kTiefeAnker / 100.0 + v;
+        const double sigma = 100.0 * std::fabs(ma) / kWely + n / kA;
+        EXPECT_NEAR(sigma, f.sigma, 0.0005);
+        // The field below the anchor, every centimetre: each section's stress with its own
+        // normal force stays below the anchor's.
+        for (double y = kTiefeAnker + 0.01; y < tiefe; y += 0.01) {
+            const double m = w.BiegemomentD(y) - ad * (y - kTiefeAnker);
+            const double ny = kGammaG * kG * y / 100.0 + v;
+            ASSERT_LT(100.0 * std::fabs(m) / kWely + ny / kA, sigma) << y;
+        }
+
+        std::string dokument = MitAttribut(kDokument, "geom", "tiefe_anker", "4.5");
+        dokument = MitAttribut(MitAttribut(dokument, "steu", "berart", "1"), "geom",
+                               "einbindetiefe", f.text);
+        if (f.h != 0.0) {
+            dokument.replace(dokument.find("<last/>"), 7,
+                             "<last><gruppe art=\"0\" lf=\"1\" stelle=\"0\" bez=\"Kopfkraft\" "
+                             "v=\"0\" h=\"20\" m=\"0\"/></last>");
+        }
+        const ZirfLauf lauf = RunZirf(dokument);
+        ASSERT_EQ(lauf.status, 0) << lauf.meldungen;
+        EXPECT_NEAR(ZahlInZelle(BerichtsZeile(lauf.bericht, "Ankerkraft horizontal", "Ad"), 2)
+                        .value_or(-1.0),
+                    ad, kGedruckt1 + kAnteilRel * ad);
+        EXPECT_TRUE(BerichtsZeile(lauf.bericht, "Anker").empty());
+        const auto zellen = BerichtsZeile(lauf.bericht, "Anker (unten)");
+        ASSERT_EQ(zellen.size(), 5u);
+        EXPECT_NEAR(ZahlInZelle(zellen, 1).value_or(-1.0), kTiefeAnker, 0.0005);
+        EXPECT_NEAR(std::fabs(ZahlInZelle(zellen, 2).value_or(0.0)), ma,
+                    kGedruckt2 + kAnteilRel * ma);
+        EXPECT_NEAR(ZahlInZelle(zellen, 3).value_or(-1.0), n, kGedruckt2 + kAnteilRel * v);
+        const ErgebnisXml xml(lauf.ergebnis);
+        EXPECT_NEAR(xml.Wert({"profil"}, "sigma_d").value_or(-1.0), sigma, kAnteilRel * sigma);
     }
 }
 
@@ -368,7 +436,7 @@ TEST(AnkerSand, HeadForceGoesToTheAnchor) {
         ZahlInZelle(BerichtsZeile(lauf.bericht, "Ankerkraft horizontal", "Ad"), 2).value_or(-1.0),
         ak(t), kGedruckt1 + Streuung(ak, t, kTolT));
     // Above the anchor the head force adds its moment to the earth pressure's.
-    const auto anker = BerichtsZeile(lauf.bericht, "Anker");
+    const auto anker = BerichtsZeile(lauf.bericht, "Anker (unten)");
     EXPECT_NEAR(std::fabs(ZahlInZelle(anker, 2).value_or(0.0)), w.BiegemomentD(kAnker), kGedruckt2);
 }
 

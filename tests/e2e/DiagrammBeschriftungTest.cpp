@@ -31,6 +31,7 @@ enum Diagramm { kMomente = 0, kQuerkraefte = 1, kNormalkraefte = 2, kVerformunge
 // A row of the table of internal forces: its name, depth, M,d and N,d as printed.
 struct Tabellenzeile {
     std::string stelle;
+    std::string seite; // where N steps at the row: "oben" or "unten", the side it prints
     double y = 0.0;
     std::string m;
     std::string n;
@@ -68,7 +69,15 @@ std::vector<Tabellenzeile> TabelleDerSchnittgroessen(const std::string& rtf) {
                 s.erase(s.find_last_not_of(' ') + 1);
                 return s;
             };
-            zeilen.push_back({z[0], *y, ohneBlanks(z[2]), ohneBlanks(z[3])});
+            // "Anker (unten)": the place, and the side of the step of N the row prints.
+            std::string stelle = z[0];
+            std::string seite;
+            const std::size_t klammer = stelle.find(" (");
+            if (klammer != std::string::npos && stelle.back() == ')') {
+                seite = stelle.substr(klammer + 2, stelle.size() - klammer - 3);
+                stelle.erase(klammer);
+            }
+            zeilen.push_back({stelle, seite, *y, ohneBlanks(z[2]), ohneBlanks(z[3])});
         } else if (z[0] == "Stahl") {
             break;
         }
@@ -94,8 +103,7 @@ Gelesen Lies(const Berichtsart& art) {
         g.ankerneigungGrad = std::stod(art.dokument.substr(neigung + 15));
     }
     const ErgebnisXml xml(g.lauf.ergebnis);
-    g.anker = !BerichtsZeile(rtf, "Anker").empty() &&
-              std::any_of(g.tabelle.begin(), g.tabelle.end(),
+    g.anker = std::any_of(g.tabelle.begin(), g.tabelle.end(),
                           [](const Tabellenzeile& z) { return z.stelle == "Anker"; });
     // The design beam: the whole wall of an anchored wall, the calculated depth of a
     // cantilever.
@@ -371,8 +379,9 @@ AmAnker AnkerLabels(const emf::Reader& r, const Stab& s, double tiefe) {
 
 // The anchor takes the anchor force horizontally and its vertical component: the shear
 // labels above and below the anchor differ by Ad as the report prints it, the normal-force
-// labels by Ad·tan(inclination); of the two normal forces the upper is the table's "Anker"
-// row. By hand: Ad is the report's horizontal design anchor force.
+// labels by Ad·tan(inclination); of the two normal forces the lower, the greater stress,
+// is the table's "Anker" row, which says so. By hand: Ad is the report's horizontal design
+// anchor force.
 TEST(DiagrammBeschriftung, BothSidesOfTheAnchorLabelledAndTheirStepsAreTheAnchors) {
     for (const char* art : {"anker_frei", "einspannung_100", "anker_30", "anker_flach"}) {
         SCOPED_TRACE(art);
@@ -393,7 +402,8 @@ TEST(DiagrammBeschriftung, BothSidesOfTheAnchorLabelledAndTheirStepsAreTheAnchor
         const emf::Reader& n = g.diagramme[kNormalkraefte];
         const AmAnker na = AnkerLabels(n, *StabVon(n, g.laenge), anker->y);
         ASSERT_TRUE(na.oben && na.unten) << Beschreibung(n, *StabVon(n, g.laenge));
-        EXPECT_EQ(na.oben->text, anker->n);
+        EXPECT_EQ(anker->seite, "unten");
+        EXPECT_EQ(na.unten->text, anker->n);
         const double vertikal = *ad * std::tan(g.ankerneigungGrad * M_PI / 180.0);
         EXPECT_GT(vertikal, 1.0);
         EXPECT_NEAR(na.unten->wert - na.oben->wert, vertikal, kRundung);

@@ -136,9 +136,10 @@ TEST(Lastwirkung, AVerticalLineLoadOnTheAnchoredWallsLineLoadsItBelowItsPoint) {
         return ErgebnisXml(l.ergebnis).Wert({"trag", "vertikal"}, "summe").value_or(-1e9);
     };
     EXPECT_NEAR(summe(lauf) - summe(ohne), kLast, 1e-6);
-    // The table of internal forces prints N to 0.01 kN/m.
+    // The table of internal forces prints N to 0.01 kN/m; at the anchor that below it, where
+    // the anchor's vertical component makes it the greater.
     for (const auto& [stelle, dazu] :
-         {std::pair{"Anker", 0.0}, std::pair{"Sohle", kLast}, std::pair{"max", kLast}}) {
+         {std::pair{"Anker (unten)", 0.0}, std::pair{"Sohle", kLast}, std::pair{"max", kLast}}) {
         SCOPED_TRACE(stelle);
         const auto n = [&](const ZirfLauf& l) {
             return ZahlInZelle(BerichtsZeile(l.bericht, stelle), 3).value_or(-1e9);

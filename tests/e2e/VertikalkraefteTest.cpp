@@ -9,6 +9,7 @@
 // "Nachweis eingehalten" while a state of their own failed.
 #include "../support/Examples.h"
 #include "Bericht.h"
+#include "Dokument.h"
 #include "ErgebnisXml.h"
 #include "Geschlossen.h"
 #include "ZirfLauf.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -230,6 +232,67 @@ TEST(Vertikalkraefte, TheReviewsReportsFailInAStateOfTheirOwn) {
         EXPECT_EQ(g.zustand, f.zustand);
         EXPECT_LT(g.summe, 0.0);
         EXPECT_FALSE(g.eingehalten);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// examples/anker_frei.xml with its anchor at 3.0 m, checked at the given length L: long
+// enough, the check takes its foot as fixed, and the foot support then carries a force C.
+std::string AnkerwandMitLaenge(const std::string& laenge, const std::string& ersatzNeigung) {
+    std::string d = MitAttribut(ExampleText("anker_frei.xml"), "geom", "tiefe_anker", "3.0");
+    d = MitAttribut(MitAttribut(d, "steu", "berart", "1"), "geom", "einbindetiefe", laenge);
+    return MitAttribut(d, "geom", "ersatz_neigung", ersatzNeigung);
+}
+
+// The foot force C of an anchored wall taken as fixed presses the wall into the soil below
+// its point of rotation as the substitute force of the wall without anchor does: it counts
+// in the vertical-force check by the same rule. A wall of 12 m that holds the check holds
+// it at every length up to 18 m, where the check takes the longer walls as partly fixed
+// and then fixed; each prints the sum of its rows, downward less upward.
+TEST(Vertikalkraefte, ALongerAnchoredWallHoldsTheCheckTheShorterHolds) {
+    for (int k = 0; k <= 12; ++k) {
+        const std::string laenge = std::to_string(12.0 + 0.5 * k).substr(0, 4);
+        SCOPED_TRACE(laenge);
+        const ZirfLauf lauf = RunZirf(AnkerwandMitLaenge(laenge, "0"));
+        const ErgebnisXml xml(lauf.ergebnis);
+        const std::optional<double> summe = xml.Wert({"trag", "vertikal"}, "summe");
+        ASSERT_TRUE(summe.has_value()) << lauf.meldungen;
+        EXPECT_GE(*summe, 0.0);
+        EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "nach_unten").value_or(-1.0) -
+                        xml.Wert({"trag", "vertikal"}, "nach_oben").value_or(-1.0),
+                    *summe, 1e-6);
+        EXPECT_NE(rtfcheck::BodyText(lauf.bericht).find("ΣV,d >= 0 : Nachweis eingehalten"),
+                  std::string::npos);
+    }
+}
+
+// The row of the foot force in the check of the 16 m wall, taken as partly fixed: factor by hand
+// (tan δc - tan δp)/2 with δp = -11.25° of the clay that holds the foot, δc the input's
+// `ersatz_neigung`: (0 + 0.19891)/2 = 0.0995 for δc 0°, (0.17633 + 0.19891)/2 = 0.1876 for
+// δc 10°; V,d is that factor times the printed Ch,d, and enters the printed sum.
+TEST(Vertikalkraefte, TheFixedAnchoredWallsFootForceHasItsRow) {
+    const struct {
+        const char* neigung;
+        double faktor;
+    } faelle[] = {{"0", 0.5 * (0.0 + Tan(11.25))}, {"10", 0.5 * (Tan(10.0) + Tan(11.25))}};
+    EXPECT_NEAR(faelle[0].faktor, 0.0995, 0.00005);
+    EXPECT_NEAR(faelle[1].faktor, 0.1876, 0.00005);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.neigung);
+        const ZirfLauf lauf = RunZirf(AnkerwandMitLaenge("16.0", f.neigung));
+        const auto zeile = BerichtsZeile(lauf.bericht, "Ersatzkraft");
+        ASSERT_EQ(zeile.size(), 7u) << lauf.meldungen;
+        const double faktor = ZahlInZelle(zeile, 3).value_or(-1.0);
+        const double ch = ZahlInZelle(zeile, 5).value_or(-1.0);
+        const double vd = ZahlInZelle(zeile, 6).value_or(-1.0);
+        EXPECT_NEAR(faktor, f.faktor, 0.0005 + 1e-9);
+        // The foot presses into the soil behind it: C acts toward the excavation.
+        EXPECT_GT(ch, 1.0);
+        // Both printed to 0.01.
+        EXPECT_NEAR(vd, f.faktor * ch, 0.005 + 0.005 * f.faktor + 1e-9);
     }
 }
 

@@ -249,11 +249,11 @@ TEST(Schnittgroessenbild, LinesOnTheDesignBeam) {
         // value of the larger magnitude, at the foot the least of the states, the check of
         // the vertical forces.
         {
-            const C1ZirfCalc::Huelle oben = c.NormalkraftGrenzen(c.t - 1e-9, true);
+            const C1ZirfCalc::Huelle oben = c.NormalkraftGrenzen(c.t, C1WandDaten::Seite::Oben);
             const double groesser = std::fabs(oben.min) > std::fabs(oben.max) ? oben.min : oben.max;
             EXPECT_NEAR(beschriftet(l.normalkraft, l.normalkraftMin, kStufe), groesser, 1e-9);
             EXPECT_NEAR(beschriftet(l.normalkraft, l.normalkraftMin, 0.0),
-                        c.NormalkraftGrenzen(c.t, true).min, 1e-9);
+                        c.NormalkraftGrenzen(c.t, C1WandDaten::Seite::Unten).min, 1e-9);
         }
         EXPECT_NEAR(beschriftet(l.moment, l.momentMin, l.TL - c.xm), c.Mxm, 1e-9);
         EXPECT_EQ(bei(l.durchbiegung, l.TL), c.Durchbiegung[0]);
@@ -276,8 +276,10 @@ TEST(Schnittgroessenbild, LinesOnTheDesignBeam) {
         const double sprung = bei(l.normalkraft, xA) - bei(l.normalkraft, xA + kStufe);
         EXPECT_NEAR(sprung, std::tan(in.ankerneigung / c.GradFaktor) * c.AK, 1e-6);
         EXPECT_GT(sprung, 1.0);
-        // Above the anchor the table's normal force.
-        EXPECT_EQ(bei(l.normalkraft, xA + kStufe), c.NAnker);
+        // Below the anchor the table's normal force: the anchor's vertical component makes it
+        // the side of the greater stress.
+        EXPECT_EQ(c.seiteN.anker, C1WandDaten::Seite::Unten);
+        EXPECT_EQ(bei(l.normalkraft, xA), c.NAnker);
         EXPECT_EQ(beschriftet(l.moment, l.momentMin, xA), c.MA);
         // The shear at the anchor steps by the anchor force.
         EXPECT_NEAR(beschriftet(l.querkraft, l.querkraftMin, xA + kStufe) -

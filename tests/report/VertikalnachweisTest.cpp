@@ -30,7 +30,8 @@ TEST(Vertikalnachweis, EachStatesSumIsItsNormalForceAtTheFootAndTheLeastIsPrinte
         double kleinste = 0.0;
         for (std::size_t k = 0; k < c.vertikalZustaende.size(); ++k) {
             const vertikalnachweis::Nachweis n = vertikalnachweis::ImZustand(c, in, k);
-            const double fuss = c.NormalkraftBei(c.t, true, c.vertikalZustaende[k]);
+            const double fuss =
+                c.NormalkraftBei(c.t, C1WandDaten::Seite::Unten, c.vertikalZustaende[k]);
             EXPECT_NEAR(n.summe, fuss, 1e-9 * (1.0 + std::fabs(fuss))) << c.ZustandText(k);
             EXPECT_NEAR(n.unten - n.oben, n.summe, 1e-9 * (1.0 + n.unten));
             kleinste = k == 0 ? n.summe : std::min(kleinste, n.summe);
@@ -38,7 +39,7 @@ TEST(Vertikalnachweis, EachStatesSumIsItsNormalForceAtTheFootAndTheLeastIsPrinte
         const vertikalnachweis::Nachweis m = vertikalnachweis::Massgebend(c, in);
         const double toleranz = 1e-9 * (1.0 + std::fabs(kleinste));
         EXPECT_NEAR(m.summe, kleinste, toleranz);
-        EXPECT_NEAR(m.summe, c.NormalkraftGrenzen(c.t, true).min, toleranz);
+        EXPECT_NEAR(m.summe, c.NormalkraftGrenzen(c.t, C1WandDaten::Seite::Unten).min, toleranz);
 
         // The drawn least line at the foot (and below it, where the wall carries nothing).
         const Schnittgroessenlinien l = SchnittgroessenlinienVon(c, in);
