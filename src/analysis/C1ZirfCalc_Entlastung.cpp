@@ -35,9 +35,7 @@ bool C1ZirfCalc::IstStaendigeLast(int lf) const {
 }
 
 double C1ZirfCalc::FlaechenEntlastungAbzug(int k) const {
-    const std::size_t pos = static_cast<std::size_t>(k - 1);
-    const int lf = pos < pInput->lfFlaeche.size() ? pInput->lfFlaeche[pos] : 0;
-    return k == 1 || IstStaendigerLastfall(lf) ? EntlastungsAnteil(k) - 1.0 : 0.0;
+    return IstStaendigeLast(k) ? EntlastungsAnteil(k) - 1.0 : 0.0;
 }
 
 bool C1ZirfCalc::EntlastetWand(const Wandlast& w) const {
