@@ -8,6 +8,7 @@
 #include "analysis/Einbindung.h"
 #include "earthpressure/Lastmeldung.h"
 #include "model/C1ZirfInput.h"
+#include "model/KombiRegel.h"
 
 #include <algorithm>
 
@@ -18,7 +19,8 @@ double C1ZirfCalc::GroessterFaktor(int lf) const {
     }
     double groesster = 0.0;
     for (const C1ZirfInput::LFKombi& k : pInput->kombi) {
-        if (einbindung::IstStrGeo(k.art)) {
+        // A rule that does not read as written the wall's input check refuses by name.
+        if (einbindung::IstStrGeo(k.art) && KombiRegelFehler(k.regel).empty()) {
             groesster = std::max(groesster, KombiFaktoren::Parse(k.regel).F(lf));
         }
     }
@@ -35,9 +37,7 @@ bool C1ZirfCalc::IstStaendigeLast(int lf) const {
 }
 
 double C1ZirfCalc::FlaechenEntlastungAbzug(int k) const {
-    const std::size_t pos = static_cast<std::size_t>(k - 1);
-    const int lf = pos < pInput->lfFlaeche.size() ? pInput->lfFlaeche[pos] : 0;
-    return k == 1 || IstStaendigerLastfall(lf) ? EntlastungsAnteil(k) - 1.0 : 0.0;
+    return IstStaendigeLast(k) ? EntlastungsAnteil(k) - 1.0 : 0.0;
 }
 
 bool C1ZirfCalc::EntlastetWand(const Wandlast& w) const {

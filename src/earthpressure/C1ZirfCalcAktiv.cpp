@@ -37,15 +37,14 @@ int C1ZirfCalc::CalcErddruckAktivLauf(const C1ErddruckLauf& lauf) {
 
     // Step 1: active, at-rest and minimum ordinates of every case and layer.
     for (int k = 0; k <= nFall; ++k) {
-        double p =
-            k == 0 ? 0.0
-                   : FlaechenlastIntensitaet(in.flaechenlast, in.nFlaechenlast, in.lfFlaeche, k);
+        // Surcharge case k is load case k, whatever cases the surcharges take.
+        double p = k == 0 ? 0.0 : FlaechenlastIntensitaet(in.flaechenlast, in.nFlaechenlast, k);
         lastAktiv[k] = p;
         if (k > 0 && !lauf.ersatzwand) {
             // The wall takes a relieving permanent surcharge with gammaG,inf; the deep slip
             // line takes the characteristic weights.
             p += FlaechenEntlastungAbzug(k) *
-                 FlaechenlastEntlastung(in.flaechenlast, in.nFlaechenlast, in.lfFlaeche, k);
+                 FlaechenlastEntlastung(in.flaechenlast, in.nFlaechenlast, k);
         }
         double sigma = p;
         for (int i = 0; i <= iLetzteSchicht; ++i) {

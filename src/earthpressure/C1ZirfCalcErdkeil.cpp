@@ -40,8 +40,8 @@ int C1ZirfCalc::CalcErdkeil() {
 
     // Each surcharge load case in front of the wall: a uniform ordinate.
     for (int k = 1; k <= in.nLfFlaecheVorn; ++k) {
-        const double p =
-            FlaechenlastIntensitaet(in.flaechenlastVorn, in.nFlaechenlastVorn, in.lfFlaecheVorn, k);
+        const double p = FlaechenlastIntensitaet(in.flaechenlastVorn, in.nFlaechenlastVorn,
+                                                 in.lfFlaecheVorn.at(std::size_t(k - 1)));
         lastPassiv[k] = p;
         figur(1 + k, yAushub, yFuss, p * kp, p * kp);
     }

@@ -278,22 +278,6 @@ void PruefeLasten(const C1ZirfInput& in, const C1ZirfCalc& calc) {
                    " von lastUeberlagerung lastfaelle.");
         }
     }
-    // Surcharge load case k of the calculation is the k-th distinct surcharge load case.
-    for (int k = 0; k < in.nLfFlaeche; ++k) {
-        const int lfK = in.lfFlaeche.at(static_cast<std::size_t>(k));
-        if (lfK != k + 1) {
-            for (int s = 0; s < in.nFlaechenlast; ++s) {
-                const auto& l = in.flaechenlast.at(static_cast<std::size_t>(s));
-                if (l.lf == lfK) {
-                    Fehler(lastmeldung::Name(in, C1ZirfInput::kArtFlaechenlast, s + 1) +
-                           ": der Lastfall lf = " + std::to_string(lfK) +
-                           " folgt nicht der Reihenfolge; die Flächenlasten "
-                           "müssen die Lastfälle 1, 2, 3 ... in der Reihenfolge ihres ersten "
-                           "Auftretens belegen.");
-                }
-            }
-        }
-    }
     // Load case 1 is merged with the soil's weight and taken as permanent.
     const int einw1 = calc.EinwirkungVonLastfall(1);
     if (einw1 >= 2) {

@@ -2,12 +2,8 @@
 
 namespace {
 
-// The sum of the surcharges of case k whose value `nimm` takes.
-template <class Nimm>
-double Summe(const C1Flaechenlasten& lasten, int n, const C1FlaechenLastfaelle& lastfaelle, int k,
-             Nimm nimm) {
-    const std::size_t pos = static_cast<std::size_t>(k - 1);
-    const int lf = pos < lastfaelle.size() ? lastfaelle[pos] : 0;
+// The sum of the surcharges of load case lf whose value `nimm` takes.
+template <class Nimm> double Summe(const C1Flaechenlasten& lasten, int n, int lf, Nimm nimm) {
     double p = 0.0;
     for (int s = 0; s < n; ++s) {
         const auto& last = lasten.at(static_cast<std::size_t>(s));
@@ -20,12 +16,10 @@ double Summe(const C1Flaechenlasten& lasten, int n, const C1FlaechenLastfaelle& 
 
 } // namespace
 
-double FlaechenlastIntensitaet(const C1Flaechenlasten& lasten, int n,
-                               const C1FlaechenLastfaelle& lastfaelle, int k) {
-    return Summe(lasten, n, lastfaelle, k, [](double) { return true; });
+double FlaechenlastIntensitaet(const C1Flaechenlasten& lasten, int n, int lf) {
+    return Summe(lasten, n, lf, [](double) { return true; });
 }
 
-double FlaechenlastEntlastung(const C1Flaechenlasten& lasten, int n,
-                              const C1FlaechenLastfaelle& lastfaelle, int k) {
-    return Summe(lasten, n, lastfaelle, k, [](double v) { return v < 0.0; });
+double FlaechenlastEntlastung(const C1Flaechenlasten& lasten, int n, int lf) {
+    return Summe(lasten, n, lf, [](double v) { return v < 0.0; });
 }

@@ -104,10 +104,18 @@ std::vector<Diagramm> Erddruckdiagramme(const C1ZirfCalc& c, const C1ZirfInput& 
     const int erste = std::max(c.iErsteSchicht, 0);
     std::vector<Diagramm> out;
 
-    // Earth pressure of the soil (load case 0) and of each surcharge load case; load
-    // case 1 is part of load case 0.
-    for (int lc = 0; lc <= in.nLfFlaeche && lc < c.nLastfaelle; ++lc) {
-        if (lc == 1) {
+    // Earth pressure of the soil (load case 0) and of each further load case that holds a
+    // surcharge; load case 1 is part of load case 0.
+    const auto mitFlaechenlast = [&in](int lf) {
+        for (int s = 0; s < in.nFlaechenlast; ++s) {
+            if (in.flaechenlast.at(static_cast<std::size_t>(s)).lf == lf) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int lc = 0; lc < c.nLastfaelle; ++lc) {
+        if (lc == 1 || (lc > 1 && !mitFlaechenlast(lc))) {
             continue;
         }
         Diagramm d;
@@ -115,7 +123,7 @@ std::vector<Diagramm> Erddruckdiagramme(const C1ZirfCalc& c, const C1ZirfInput& 
             d.titel = titel.erde;
         } else {
             std::array<char, 8> nr{};
-            std::snprintf(nr.data(), nr.size(), "%2d", in.lfFlaeche.at(std::size_t(lc - 1)));
+            std::snprintf(nr.data(), nr.size(), "%2d", lc);
             d.titel = titel.erde10.substr(0, 3) + nr.data();
         }
         for (int i = erste; i < n; ++i) {

@@ -190,26 +190,33 @@ private:
     }
 
     void Veraenderlich() {
-        const int nFaelle = ReportSicht::NLastfallAuflast(in);
-        if (nFaelle <= 1) {
+        // The load cases from 2 on that hold a surcharge, each its own figure.
+        std::vector<int> faelle;
+        for (int fall = 2; fall <= ReportSicht::NLastfall(in); ++fall) {
+            for (int j = 0; j < ReportSicht::NAuflast(in); ++j) {
+                if (ReportSicht::Auflast(in, j).lf == fall) {
+                    faelle.push_back(fall);
+                    break;
+                }
+            }
+        }
+        if (faelle.empty()) {
             return;
         }
-        // Only the load cases that the calculation holds are listed.
-        const int letzterFall = std::min(nFaelle, ReportSicht::NLastfall(in));
         rtf.ReadTemplate(ReportBlocks::kVeraenderlicheLasten);
         rtf.WriteEintrag(kVeraenderlichTitel);
         rtf.WriteEintrag(kVeraenderlichKopf);
         rtf.WriteEintrag(kVeraenderlichEinheiten);
         double z = 0.0;
         for (int j = 0; j < iLetzte; ++j) {
-            for (int fall = 2; fall <= letzterFall; ++fall) {
+            for (const int fall : faelle) {
                 const C1SchichtErgebnis& r = Aktiv(fall, j);
                 rtf.WriteEintrag(kVeraenderlichZeile,
                                  {j + 1, Negativ(z), fall, Flaechenlast(fall), r.eohAktiv,
                                   r.eohRuhe, k.ersatzwand ? r.eohAktiv : r.eoh});
             }
             z += S(j).dicke;
-            for (int fall = 2; fall <= letzterFall; ++fall) {
+            for (const int fall : faelle) {
                 const C1SchichtErgebnis& r = Aktiv(fall, j);
                 rtf.WriteEintrag(kVeraenderlichZeile,
                                  {j + 1, Negativ(z), fall, Flaechenlast(fall), r.euhAktiv,

@@ -38,11 +38,8 @@ inline const C1ZirfInput::SFlaechenlast& Auflast(const C1ZirfInput& in, int k) {
 inline const C1ZirfInput::SFlaechenlast& AuflastVorne(const C1ZirfInput& in, int k) {
     return in.flaechenlastVorn.at(static_cast<std::size_t>(k));
 }
-// The number of distinct load cases of the retained side's surcharges, and of the
-// excavation side's (always none) with its numbers.
-inline int NLastfallAuflast(const C1ZirfInput& in) {
-    return in.nLfFlaeche;
-}
+// The number of distinct load cases of the excavation side's surcharges (always none)
+// and its numbers.
 inline int NLastfallAuflastVorne(const C1ZirfInput& in) {
     return in.nLfFlaecheVorn;
 }

@@ -241,11 +241,11 @@ TEST(CalcReibungslinie, UndrainedLayerOnTheFrictionLineIsRefused) {
 
 TEST(PruefeEingabe, LoadCasesTheModelWouldMisread) {
     {
-        // Surcharge cases must be 1, 2, ... in order of first appearance.
+        // Surcharges take their load cases in any order (each case is its own number).
         LastenFixture f;
         f.Flaechenlast(2, 10);
         f.Flaechenlast(1, 10);
-        EXPECT_NE(f.Meldung().find("Flächenlast 1 \"q1\""), std::string::npos);
+        EXPECT_EQ(f.Meldung(), "");
     }
     {
         // Load case 1 of a variable action would get the permanent factor.
