@@ -83,7 +83,7 @@ struct WandFixture {
         k.v = v;
     }
 
-    // A line load at (x, y): on the wall line (x 0) it acts on the wall at its depth.
+    // A line load at (x, y): on the wall line (x 0) it presses on the soil just behind it.
     void Linienlast(int lf, double x, double y, double h, double m, double v = 0.0) {
         auto& l = in.linienlast.at(static_cast<std::size_t>(in.nLinienlast++));
         l.lf = lf;
