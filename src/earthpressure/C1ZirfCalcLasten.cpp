@@ -16,9 +16,13 @@ namespace {
 // Below this tangent a line from the foot never reaches the surface.
 constexpr double kMinTan = 1e-9;
 // The input gives positions to the millimetre: a line load's point this close to the wall
-// line lies on it (m), and one on it presses on the soil from this far behind it, where its
-// spread is the thin triangle of the load just behind the wall.
+// line lies on it (m).
 constexpr double kAufWandlinie = 0.001;
+// A line load's point on the wall line or nearer to it than this presses on the soil from
+// this far behind it (m): the thinnest triangle of the load just behind the wall that the
+// beam and the iteration take alike (a figure a millimetre high they no longer do); its
+// resultant lies within 1 cm·(2·tan phi + tan theta)/3 of the load's depth.
+constexpr double kSpreizungAbWand = 0.01;
 
 std::string Grad(double v) {
     char text[32];
@@ -476,7 +480,7 @@ C1ZirfCalc::Lastzone C1ZirfCalc::LinienZone(const C1ErddruckLauf& lauf, int jj) 
         z.lage = Lastlage::VorDerWand;
         return z;
     }
-    z.xAnfang = z.xEnde = std::max(last.x, z.xWand + kAufWandlinie);
+    z.xAnfang = z.xEnde = std::max(last.x, z.xWand + kSpreizungAbWand);
     const double yBoden = YOben(iErsteSchicht);
     if (!lauf.ersatzwand && yL < yBoden) {
         // Where the line at the slip angle from the point meets the wall line

@@ -360,10 +360,10 @@ void FussOhneDrehung(double h, double m) {
     WandFixture voll;
     voll.Anker(kA, 100);
     if (h != 0.0) {
-        voll.Linienlast(1, 0.0, kUnterAnker, h, 0.0);
+        voll.Linienlast(1, 0.3, kUnterAnker, h, 0.0);
     }
     if (m != 0.0) {
-        voll.Kopflast(1, 1, 0.0, m);
+        voll.Kopflast(1, 0, 0.0, m);
     }
     ASSERT_EQ(voll.calc->CalcWand(), 1);
     C1ZirfCalc& c = *voll.calc;
@@ -404,15 +404,16 @@ TEST(Ankerwand, FixedFootRotationMatchesTheBeamWithoutFootRotation) {
     // the foot: a beam clamped at the foot and supported at the anchor then needs no
     // clamping moment there. The design moment at the foot of such a beam (the iteration's
     // loads at its depth t) must be about 0: for the soil alone, with a force in the span
-    // below the anchor (a line load on the wall line, whose earth pressure closes on its
-    // depth) and with a moment on the wall at the anchor (a head load there), whose
+    // below the anchor (the earth pressure of a line load 0.3 m behind the wall, spread
+    // over 0.3·(tan 60° − tan 30°) = 0.17 m) and with a moment on the wall at its head (a
+    // head load), whose
     // rotations the iteration takes from closed forms.
     struct Fall {
         const char* name;
         double h, m;
     };
     for (const Fall& f : {Fall{"Boden", 0.0, 0.0}, Fall{"Kraft an der Wand", 30.0, 0.0},
-                          Fall{"Moment an der Wand", 0.0, 40.0}}) {
+                          Fall{"Moment an der Wand", 0.0, 10.0}}) {
         SCOPED_TRACE(f.name);
         FussOhneDrehung(f.h, f.m);
     }

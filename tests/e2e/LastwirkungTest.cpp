@@ -146,8 +146,8 @@ TEST(Lastwirkung, AVerticalHeadLoadAtTheAnchorLoadsTheWallBelowIt) {
 // the depths where the lines at phi and at the slip angle from its point reach the wall,
 // which close on its depth as the point reaches the wall line. Each wall is the hand value
 // of the balance 1.35·(soil + h·(t - y) + m) = passive; at the head the head load and the
-// line load give the same wall (the line load's spread from 1 mm behind the wall lies
-// within 1 mm·tan 60° of its depth: its lever differs by less than 2 mm·20 kN/m).
+// line load give the same wall (the line load's spread from 1 cm behind the wall lies
+// within 1 cm·tan 60° of its depth: its lever differs by less than 2 cm·20 kN/m).
 TEST(Lastwirkung, AHorizontalForceOnTheWallActsAtItsDepth) {
     const struct {
         const char* name;
@@ -186,7 +186,7 @@ TEST(Lastwirkung, AHorizontalForceOnTheWallActsAtItsDepth) {
 // edge) presses on the soil just behind the wall, not on the wall: its earth pressure is
 // v·tan(θa − φ) = 50·tan 30° = 28.868 kN/m (Coulomb's wedge without wall friction, θa =
 // 45° + φ/2 = 60°), all of it at its depth (the lines at φ and θa from its point close on
-// it; spread from 1 mm behind the wall it lies within 1 mm·tan 60° of 2 m). The wall is the
+// it; spread from 1 cm behind the wall it lies within 1 cm·tan 60° of 2 m). The wall is the
 // hand value of the balance 1.35·(soil + 28.868·(t − 2)) = passive. The load is no force
 // in the wall: without wall friction its earth pressure has no vertical part, so the
 // normal force at the excavation level stays the wall's weight, 1.35·0.86·3 = 3.483 kN/m,
@@ -211,11 +211,11 @@ TEST(Lastwirkung, AVerticalLineLoadOnTheWallLinePressesOnTheSoil) {
 
 // A load on the ground at the wall acts as the limit of the same load just behind it: on
 // the anchored wall of examples/anker_sand.xml (anchor 1.5 m, excavation 7 m) a permanent
-// line load 2 m deep, vertical (50 kN/m) or horizontal (20 kN/m), at x 0, 1 mm and 1 cm
-// gives the same anchor force, depth and greatest moment within 0.5 % (its earth pressure,
-// v·tan 30° or h, closes on its depth: from 1 cm behind the wall its resultant lies
-// 1 cm·(2 tan 30° + tan 60°)/3 = 1 cm below it, from 1 mm behind it 1 mm, which moves the
-// moments by 0.4 kNm/m at most), and each is well above the unloaded wall's (the load
+// line load 2 m deep, vertical (50 kN/m) or horizontal (20 kN/m), at x 0, 1 mm, 1 cm and
+// 2 cm gives the same anchor force, depth and greatest moment within 0.5 % (its earth
+// pressure, v·tan 30° or h, closes on its depth: from 2 cm behind the wall its resultant
+// lies 2 cm·(2 tan 30° + tan 60°)/3 = 2 cm below it, which moves the moments by
+// 0.8 kNm/m at most), and each is well above the unloaded wall's (the load
 // acts: Ad of the unloaded wall, by hand 146.74 kN/m, grows by more than a tenth of the
 // load's earth pressure).
 TEST(Lastwirkung, ALoadAtTheWallLineActsAsJustBehindIt) {
@@ -246,7 +246,7 @@ TEST(Lastwirkung, ALoadAtTheWallLineActsAsJustBehindIt) {
     } arten[] = {{"vertikal", "50", "0", 28.87}, {"horizontal", "0", "20", 20.0}};
     for (const auto& art : arten) {
         std::vector<Werte> w;
-        for (const char* x : {"0", "0.001", "0.01"}) {
+        for (const char* x : {"0", "0.001", "0.01", "0.02"}) {
             SCOPED_TRACE(std::string(art.name) + " x " + x);
             const ZirfLauf l =
                 lauf("<gruppe art=\"3\" lf=\"1\" bez=\"Kranbahn\" x=\"" + std::string(x) +
@@ -261,6 +261,46 @@ TEST(Lastwirkung, ALoadAtTheWallLineActsAsJustBehindIt) {
             EXPECT_NEAR(w[k].ad, w[0].ad, 0.005 * w[0].ad);
             EXPECT_NEAR(w[k].t, w[0].t, 0.005 * w[0].t);
             EXPECT_NEAR(w[k].m, w[0].m, 0.005 * w[0].m);
+        }
+    }
+}
+
+// The deep slip line of examples/anker_frei.xml (anchor 1.5 m deep, checked) with a
+// permanent vertical line load of 50 kN/m on the ground at the wall, at x 0, 1 mm, 1 cm and
+// 2 cm:
+// the existing anchor forces of the check (the beam's anchor force of the permanent states
+// and of all states, made axial) and the possible one agree within 0.5 % (the load's earth
+// pressure closes on the head, 2 cm·tan 60° = 35 mm at most below it, and it stands on
+// the slip body at each x), and the existing ones exceed the unloaded wall's (the beam
+// carries the load's earth pressure, however short its figure near the head).
+TEST(Lastwirkung, TheDeepSlipLineTakesALoadAtTheWallLineAsJustBehindIt) {
+    const auto lauf = [](const std::string& gruppe) {
+        std::string d = ExampleText("anker_frei.xml");
+        d.insert(d.find("</last>"), gruppe + "\n");
+        return RunZirf(d);
+    };
+    const auto werte = [](const ZirfLauf& l) {
+        const ErgebnisXml xml(l.ergebnis);
+        std::vector<double> w;
+        for (const char* name : {"agd", "aqd", "amgd"}) {
+            w.push_back(xml.Wert({"tgf", "ankerkraft"}, name).value_or(-1.0));
+        }
+        return w;
+    };
+    const std::vector<double> unbelastet = werte(lauf(""));
+    std::vector<std::vector<double>> w;
+    for (const char* x : {"0", "0.001", "0.01", "0.02"}) {
+        SCOPED_TRACE(x);
+        const ZirfLauf l = lauf("<gruppe art=\"3\" lf=\"1\" bez=\"Kranbahn\" x=\"" +
+                                std::string(x) + "\" y=\"0\" v=\"50\" h=\"0\" m=\"0\"/>");
+        w.push_back(werte(l));
+        EXPECT_GT(w.back().at(0), unbelastet.at(0) + 10.0);
+        EXPECT_GT(w.back().at(1), unbelastet.at(1) + 10.0);
+    }
+    for (std::size_t k = 1; k < w.size(); ++k) {
+        for (std::size_t i = 0; i < w[0].size(); ++i) {
+            SCOPED_TRACE(std::to_string(k) + " " + std::to_string(i));
+            EXPECT_NEAR(w[k][i], w[0][i], 0.005 * w[0][i]);
         }
     }
 }

@@ -106,10 +106,11 @@ TEST(CalcLinienlast, ResultantIsLoadTimesWedgeFactor) {
 // 1 m wide), a line load's h all of h; the lines at 30° and 60° from a point x behind the
 // wall reach it at y + x·tan 30° and y + x·tan 60°, from the block's far edge at
 // y + (x + 1)·tan 60°. A line load's triangle peaks at the first: its resultant lies at
-// (2 z1 + z2)/3; the block's at (z1 + z2 + z3)/3. The input gives x to the millimetre: a
-// line load's point within 1 mm of the wall line is spread from 1 mm behind it, where its
-// resultant lies 1 mm·(2 tan 30° + tan 60°)/3 = 0.96 mm below its depth (the limit at the
-// wall line: its depth); a block at x 0 spreads from the wall line itself.
+// (2 z1 + z2)/3; the block's at (z1 + z2 + z3)/3. A line load's point on the wall line
+// (within 1 mm of it, the input's precision) or less than 1 cm behind it is spread from
+// 1 cm behind it, where its resultant lies 1 cm·(2 tan 30° + tan 60°)/3 = 9.6 mm below its
+// depth (the limit at the wall line: its depth); a block at x 0 spreads from the wall line
+// itself.
 TEST(CalcLinienlast, ALoadAtTheWallLineActsAsJustBehindIt) {
     struct Fall {
         bool block;
@@ -117,8 +118,9 @@ TEST(CalcLinienlast, ALoadAtTheWallLineActsAsJustBehindIt) {
     };
     const Fall faelle[] = {
         {false, -0.0009, 0.0}, {false, 0.0, 0.0},  {false, 0.0005, 0.0}, {false, 0.001, 0.0},
-        {false, 0.01, 0.0},    {false, 0.0, 1.0},  {false, 0.01, 1.0},   {false, 0.5, 1.0},
-        {true, 0.0, 0.0},      {true, 0.001, 0.0}, {true, 0.01, 0.0},    {true, 0.0, 1.0},
+        {false, 0.01, 0.0},    {false, 0.02, 0.0}, {false, 0.0, 1.0},    {false, 0.005, 1.0},
+        {false, 0.5, 1.0},     {true, 0.0, 0.0},   {true, 0.001, 0.0},   {true, 0.01, 0.0},
+        {true, 0.0, 1.0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.block ? "Block" : "Linie") + " x " + std::to_string(f.x) +
@@ -132,7 +134,7 @@ TEST(CalcLinienlast, ALoadAtTheWallLineActsAsJustBehindIt) {
         C1ZirfCalc& c = lf.Run();
         c.CalcLastenBeiTiefe(10.0);
         ASSERT_EQ(f.block ? c.CalcBlocklast(0) : c.CalcLinienlast(0), 1);
-        const double x = f.block ? f.x : std::max(f.x, 0.001);
+        const double x = f.block ? f.x : std::max(f.x, 0.01);
         const double z1 = f.y + x * kTan30;
         const double z2 = f.y + x * kTan60;
         const double ev = 10 * kTan30;
@@ -152,8 +154,8 @@ TEST(CalcLinienlast, ALoadAtTheWallLineActsAsJustBehindIt) {
         const double yE =
             f.block ? (z1 + z2 + f.y + (f.x + 1.0) * kTan60) / 3.0 : (2.0 * z1 + z2) / 3.0;
         EXPECT_NEAR(moment / eh, yE, 1e-7);
-        if (!f.block && f.x <= 0.001) {
-            EXPECT_NEAR(moment / eh, f.y, 0.001);
+        if (!f.block && f.x <= 0.01) {
+            EXPECT_NEAR(moment / eh, f.y, 0.0097);
         }
     }
 }
