@@ -56,12 +56,6 @@ public:
         if (l.v == 0.0 && l.h == 0.0 && l.m == 0.0) {
             return;
         }
-        if (z.lage == Lastlage::AnDerWand) {
-            // On the wall line above the wall head: the wall is not there.
-            c.Hinweis(name + ": ihr Punkt liegt mit y = " + Wert(l.y) +
-                      " m über dem Wandkopf; sie wirkt auf nichts.");
-            return;
-        }
         if (z.lage != Lastlage::Wirkt) {
             if (!c.LastImTGF(C1ZirfInput::kArtLinienlast, j)) {
                 c.Hinweis(name + ": " +
@@ -75,13 +69,13 @@ public:
         Vorzeichen(name, l.v, "kN/m", l.h);
         if (l.m != 0.0) {
             c.Hinweis(name + ": ihr Moment m = " + Wert(l.m) +
-                      " kNm/m wirkt auf nichts: nur eine Linienlast auf der Wandlinie gibt ein "
-                      "Moment an die Wand ab, im Boden hinter der Wand erzeugt es keinen "
-                      "Erddruck.");
+                      " kNm/m wirkt auf nichts: im Boden erzeugt es keinen Erddruck; ein Moment, "
+                      "das die Wand selbst trägt, wird als Kopflast (last gruppe art 0) "
+                      "gegeben.");
         }
     }
 
-    // A load on the wall (a head load or a line load on the wall line) below the foot.
+    // A head load below the foot.
     void Wandlast(const C1ZirfCalc::Wandlast& w) {
         if (w.y < c.t || (w.v == 0.0 && w.h == 0.0 && w.m == 0.0)) {
             return;
@@ -105,6 +99,10 @@ private:
             return wo + " liegt mit y = " + Wert(y) +
                    " m nicht über dem rechnerischen Fuß der Wand (t_cal = " + Gerundet(c.t) +
                    " m); sie wirkt auf nichts.";
+        case Lastlage::UeberBoden:
+            return wo + " liegt mit y = " + Wert(y) +
+                   " m so nah an der Wand über dem Gelände, dass die Gleitlinie von ihm die "
+                   "Wand über dem Boden erreicht; sie wirkt auf nichts.";
         case Lastlage::VorDerWand:
             return vorn + " vor der Wandlinie (x = " + Gerundet(z.xWand) +
                    " m in ihrer Tiefe y = " + Wert(y) + " m); sie wirkt auf nichts.";
@@ -142,9 +140,7 @@ void C1ZirfCalc::PruefeLastwirkung() {
         pruefung.Blocklast(j, BlockZone(j));
     }
     for (int j = 0; j < in.nLinienlast; ++j) {
-        if (!LinieAnWand(j)) {
-            pruefung.Linienlast(j, LinienZone(j));
-        }
+        pruefung.Linienlast(j, LinienZone(j));
     }
     for (const Wandlast& w : wandlasten) {
         pruefung.Wandlast(w);

@@ -260,9 +260,8 @@ double C1ZirfCalc::BlockAufTGF(int j, double xl, double xr) const {
 }
 
 bool C1ZirfCalc::LinieAufTGF(int j, double xl, double xr) const {
-    // A line load on the wall line stands on the wall, not on the slip body.
     const C1ZirfInput::SLinienlast& l = pInput->linienlast.at(static_cast<std::size_t>(j));
-    return l.x >= xl && l.x < xr && !LinieAnWand(j);
+    return l.x >= xl && l.x < xr;
 }
 
 double C1ZirfCalc::LastenTGF(int zeile, double xl, double xr) const {

@@ -268,7 +268,7 @@ void Rueckseite(C1ZirfCalc& c, C1Traeger& traeger, bool bemessung) {
         begrenzt(n, in.linienlast.at(static_cast<std::size_t>(n)).lf, kT, c.ErgLinie, nullptr,
                  nullptr, c.LinieSchicht);
     }
-    // The loads on the wall at their depths (head loads, line loads on the wall line), as
+    // The loads on the wall at their depths (the head loads), as
     // far as the wall reaches down to its foot.
     for (const C1ZirfCalc::Wandlast& w : c.wandlasten) {
         if (w.y < c.t) {

@@ -410,12 +410,6 @@ void C1ZirfCalc::ErfasseWandlasten() {
         const double y = l.stelle == 0 ? 0.0 : in.tiefe_anker;
         wandlasten.push_back({C1ZirfInput::kArtKopflast, k + 1, l.lf, y, l.v, l.h, l.m});
     }
-    for (int j = 0; j < in.nLinienlast; ++j) {
-        if (LinieAnWand(j)) {
-            const C1ZirfInput::SLinienlast& l = in.linienlast.at(static_cast<std::size_t>(j));
-            wandlasten.push_back({C1ZirfInput::kArtLinienlast, j + 1, l.lf, l.y, l.v, l.h, l.m});
-        }
-    }
 }
 
 void C1ZirfCalc::SammleWandlasten() {

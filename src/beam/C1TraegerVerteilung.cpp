@@ -126,7 +126,9 @@ int C1Traeger::GetFeldAnteil(int i, double a, double b, double& xa, double& xb) 
     const double xs = FeldXAnf.at(i);
     const double xe = FeldXEnd.at(i);
     const double Li = xe - xs;
-    const bool punkt = IsGleich(a, b) == 1;
+    // Only a concentrated load is a point: a short distributed one (a load's earth pressure
+    // closing on its depth near a support) keeps its length, however close its ends.
+    const bool punkt = a == b;
     int result = 0;
     if (punkt && IsGleich(a, 0.0) && i == 1) {
         result = 2;

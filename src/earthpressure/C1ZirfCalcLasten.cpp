@@ -15,9 +15,14 @@ namespace {
 
 // Below this tangent a line from the foot never reaches the surface.
 constexpr double kMinTan = 1e-9;
-// A line load's point this close to the wall line stands on the wall (m): the input gives
-// positions to the millimetre.
+// The input gives positions to the millimetre: a line load's point this close to the wall
+// line lies on it (m).
 constexpr double kAufWandlinie = 0.001;
+// A line load's point on the wall line or nearer to it than this presses on the soil from
+// this far behind it (m): the thinnest triangle of the load just behind the wall that the
+// beam and the iteration take alike (a figure a millimetre high they no longer do); its
+// resultant lies within 1 cm·(2·tan phi + tan theta)/3 of the load's depth.
+constexpr double kSpreizungAbWand = 0.01;
 
 std::string Grad(double v) {
     char text[32];
@@ -67,13 +72,7 @@ int C1ZirfCalc::CalcReibungslinieTGF() {
 }
 
 bool C1ZirfCalc::LinienlastImBoden() const {
-    // A line load on the wall line presses on no soil: it needs no slip line.
-    for (int j = 0; j < pInput->nLinienlast; ++j) {
-        if (!LinieAnWand(j)) {
-            return true;
-        }
-    }
-    return false;
+    return pInput->nLinienlast > 0;
 }
 
 bool C1ZirfCalc::BlocklastImBoden() const {
@@ -192,8 +191,10 @@ double C1ZirfCalc::CalcSpreizTiefe(const C1ErddruckLauf& lauf, double x0, double
         // The last layer reaches on without end.
         const bool drin = oben <= yStern && (yStern <= s.yWand + toleranz || i == iLetzteSchicht);
         if (reibung && yStern < oben) {
-            z = oben;
-            continue;
+            // The line meets the wall above the soil (a point above the ground near the
+            // wall): the spread begins where the soil does. The wall is one straight line,
+            // so no deeper layer meets it lower.
+            return oben;
         }
         if (!reibung || drin) {
             z = yStern;
@@ -469,11 +470,28 @@ C1ZirfCalc::Lastzone C1ZirfCalc::LinienZone(const C1ErddruckLauf& lauf, int jj) 
     }
     z.xAnfang = z.xEnde = last.x;
     z.hAnteil = last.h;
-    // A point on the wall line loads the wall itself, not the soil behind it.
-    if (last.x <= z.xWand + kAufWandlinie) {
-        const bool aufWand = !lauf.ersatzwand && last.x >= z.xWand - kAufWandlinie;
-        z.lage = aufWand ? Lastlage::AnDerWand : Lastlage::VorDerWand;
+    // A load on the ground at the wall (a crane rail, a stack at the edge) presses on the
+    // soil just behind it, as the same load a little further back does: its effect does
+    // not jump where the point reaches the wall line. The substitute wall has no soil of
+    // its own at its line: a point there lies in front of it.
+    const bool vorn =
+        lauf.ersatzwand ? last.x <= z.xWand + kAufWandlinie : last.x < z.xWand - kAufWandlinie;
+    if (vorn) {
+        z.lage = Lastlage::VorDerWand;
         return z;
+    }
+    z.xAnfang = z.xEnde = std::max(last.x, z.xWand + kSpreizungAbWand);
+    const double yBoden = YOben(iErsteSchicht);
+    if (!lauf.ersatzwand && yL < yBoden) {
+        // Where the line at the slip angle from the point meets the wall line
+        // x = tan(alpha)·y: above the soil nothing of the load reaches the wall.
+        const double kotTheta =
+            1.0 / std::tan(LinienWinkel(iErsteSchicht, lauf.satz.thetaA) / GradFaktor);
+        const double tanAlpha = std::tan(pInput->wand_neigung / GradFaktor);
+        if ((z.xAnfang + yL * kotTheta) / (tanAlpha + kotTheta) < yBoden) {
+            z.lage = Lastlage::UeberBoden;
+            return z;
+        }
     }
     z.lage = Lastlage::Wirkt;
     z.ergebnis = 1;
@@ -482,22 +500,6 @@ C1ZirfCalc::Lastzone C1ZirfCalc::LinienZone(const C1ErddruckLauf& lauf, int jj) 
 
 C1ZirfCalc::Lastzone C1ZirfCalc::LinienZone(int jj) {
     return LinienZone(Lauf(), jj);
-}
-
-bool C1ZirfCalc::LinieAnWand(int jj) const {
-    const C1ZirfInput::SLinienlast& l = pInput->linienlast.at(static_cast<std::size_t>(jj));
-    return l.y >= 0.0 && std::fabs(l.x - WandXBei(l.y)) <= kAufWandlinie;
-}
-
-double C1ZirfCalc::WandXBei(double y) const {
-    // The wall line as the zone of a load takes it.
-    const int i = LastSchicht(y);
-    if (i >= 0) {
-        return WandX(i, y);
-    }
-    // Below the layers the wall goes on with its inclination.
-    const C1Schicht& s = Schicht[std::max(iLetzteSchicht, 0)];
-    return s.xWand + std::tan(pInput->wand_neigung / GradFaktor) * (y - s.yWand);
 }
 
 int C1ZirfCalc::CalcLinienlastLauf(const C1ErddruckLauf& lauf, int jj) {
@@ -520,8 +522,8 @@ int C1ZirfCalc::CalcLinienlastLauf(const C1ErddruckLauf& lauf, int jj) {
     }
     const double yL = last.y;
 
-    const double z1 = CalcSpreizTiefe(lauf, last.x, yL, &C1Schicht::phi, true, 0.0);
-    const double z2 = CalcSpreizTiefe(lauf, last.x, yL, b.thetaA, false, 0.0);
+    const double z1 = CalcSpreizTiefe(lauf, z.xAnfang, yL, &C1Schicht::phi, true, 0.0);
+    const double z2 = CalcSpreizTiefe(lauf, z.xAnfang, yL, b.thetaA, false, 0.0);
     if (!(z2 > z1)) {
         return 0;
     }

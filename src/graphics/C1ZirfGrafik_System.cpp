@@ -303,11 +303,7 @@ int C1ZirfGrafik::PlotSystem(const std::string& name, double widthMm, double hei
         welt.Nimm(xWasserHinten + 2.5, in.tgh);
     }
     Nimm(welt, Gelaende(c, berme, tanGel, xGel, yGel, xGel + xRechts));
-    std::vector<bool> anWand;
-    for (int j = 0; j < in.nLinienlast; ++j) {
-        anWand.push_back(c.LinieAnWand(j));
-    }
-    const skizzenlasten::Lasten lasten(in, welt, Reichweite(welt), anWand);
+    const skizzenlasten::Lasten lasten(in, welt, Reichweite(welt));
     const double xEnde = std::max(xGel + xRechts, lasten.XRechts() + kUeberstand);
     const Boden boden = Gelaende(c, berme, tanGel, xGel, yGel, xEnde);
     const double yText = std::min(boden.y.back(), yGel) - 0.25;

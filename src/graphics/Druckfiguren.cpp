@@ -144,17 +144,10 @@ std::vector<Diagramm> Erddruckdiagramme(const C1ZirfCalc& c, const C1ZirfInput& 
         }
         out.push_back(std::move(d));
     }
-    // The loads: every vertical part of one kind, then every horizontal part of it. A line
-    // load on the wall line presses on no soil: it acts on the wall as a head load does,
-    // and the sketch shows it there.
-    const auto druck = [&](const C1ZirfInput::SLinienlast&, int j) { return !c.LinieAnWand(j); };
-    const auto immer = [](const C1ZirfInput::SBlocklast&, int) { return true; };
+    // The loads: every vertical part of one kind, then every horizontal part of it.
     const auto vertikal = [&](int anzahl, auto last, const char* art, const C1ErgebnisLast& oben,
-                              const C1ErgebnisLast* unten, Pruefung p, auto zeigen) {
+                              const C1ErgebnisLast* unten, Pruefung p) {
         for (int j = 0; j < anzahl; ++j) {
-            if (!zeigen(last(j), j)) {
-                continue;
-            }
             Diagramm v{LastTitel(art, last(j).lf), {}, true, 0.0};
             for (int i = 0; i < n; ++i) {
                 Add(v, AusTeilErgebnis(oben[j * n + i], c.Schicht[i]), p);
@@ -166,10 +159,10 @@ std::vector<Diagramm> Erddruckdiagramme(const C1ZirfCalc& c, const C1ZirfInput& 
         }
     };
     const auto horizontal = [&](int anzahl, auto last, const char* art,
-                                const C1SpreizungLast& spreizung, auto zeigen) {
+                                const C1SpreizungLast& spreizung) {
         for (int j = 0; j < anzahl; ++j) {
             const auto& l = last(j);
-            if (l.h == 0.0 || !zeigen(l, j)) {
+            if (l.h == 0.0) {
                 continue;
             }
             Diagramm h{LastTitel(art, l.lf), {}, false, 0.0};
@@ -185,11 +178,10 @@ std::vector<Diagramm> Erddruckdiagramme(const C1ZirfCalc& c, const C1ZirfInput& 
     const auto linie = [&](int j) -> const auto& {
         return in.linienlast.at(std::size_t(j));
     };
-    vertikal(in.nBlocklast, block, "vert", tab.blockOben, &tab.blockUnten, Pruefung::Ordinate,
-             immer);
-    horizontal(in.nBlocklast, block, "hor", tab.blockSchicht, immer);
-    vertikal(in.nLinienlast, linie, "vertE", tab.linie, nullptr, Pruefung::Keine, druck);
-    horizontal(in.nLinienlast, linie, "horE", tab.linieSchicht, druck);
+    vertikal(in.nBlocklast, block, "vert", tab.blockOben, &tab.blockUnten, Pruefung::Ordinate);
+    horizontal(in.nBlocklast, block, "hor", tab.blockSchicht);
+    vertikal(in.nLinienlast, linie, "vertE", tab.linie, nullptr, Pruefung::Keine);
+    horizontal(in.nLinienlast, linie, "horE", tab.linieSchicht);
     return out;
 }
 

@@ -49,7 +49,7 @@ bool BisTiefe(Figur& f, double yBis);
 // The retained side's diagrams of one run in the order of the picture: earth pressure
 // per load case (0, then the surcharge load cases 2 onward), berm, the vertical part of
 // every block load, the horizontal part of every block load that has one, then the
-// same for the line loads but those on the wall line. Every diagram keeps its caption,
+// same for the line loads. Every diagram keeps its caption,
 // also where none of its figures has an ordinate.
 std::vector<Diagramm> Erddruckdiagramme(const C1ZirfCalc& c, const C1ZirfInput& in, Lauf lauf,
                                         const Titel& titel);

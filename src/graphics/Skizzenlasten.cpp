@@ -131,13 +131,6 @@ double GroessteLast(const C1ZirfInput& in) {
     return m;
 }
 
-// Where the symbols of a load on the wall line stand: at the head in front of the wall, as
-// a head load's; below the head beside the wall on the soil's side, where the wall and
-// the level texts on the excavation side leave them free.
-double WandPunktX(double x, double y) {
-    return y > 0.0 ? x + kVorWand : x - kVorWand;
-}
-
 // Whether a value draws a symbol.
 bool Wert(double v) {
     return v != 0.0 && std::isfinite(v);
@@ -145,11 +138,8 @@ bool Wert(double v) {
 
 } // namespace
 
-Lasten::Lasten(const C1ZirfInput& in, const Fenster& welt0, const Fenster& reichweite,
-               std::vector<bool> anWand)
-    : in(in), maxLast(GroessteLast(in)), welt(welt0), xRechts(welt0.xMin),
-      anWand(std::move(anWand)) {
-    this->anWand.resize(static_cast<std::size_t>(std::max(in.nLinienlast, 0)), false);
+Lasten::Lasten(const C1ZirfInput& in, const Fenster& welt0, const Fenster& reichweite)
+    : in(in), maxLast(GroessteLast(in)), welt(welt0), xRechts(welt0.xMin) {
     const auto blockAt = [&](int j) -> const C1ZirfInput::SBlocklast& {
         return in.blocklast.at(std::size_t(j));
     };
@@ -176,7 +166,7 @@ Lasten::Lasten(const C1ZirfInput& in, const Fenster& welt0, const Fenster& reich
         const auto& l = linieAt(j);
         Platz p;
         if (Innen(reichweite, l.x, l.y)) {
-            p.x = p.xEnde = AufWand(j) ? WandPunktX(l.x, l.y) : l.x;
+            p.x = p.xEnde = l.x;
             p.y = l.y;
             welt.Nimm(p.x - kSymbol, p.y - kSymbol);
             welt.Nimm(p.x + kSymbol, p.y + kSymbol / 4.0);
@@ -271,12 +261,7 @@ void Lasten::Zeichne(double xGel, double xEnde, double yText, double tanWand, do
     for (int j = 0; j < in.nLinienlast; ++j) {
         const auto& l = in.linienlast.at(std::size_t(j));
         const Platz& p = linie.at(std::size_t(j));
-        if (AufWand(j) && !p.versetzt) {
-            // On the wall as the sketch draws it, leaning by tanWand, as a head load.
-            einzel(WandPunktX(tanWand * l.y, l.y), l.y, l.v, l.h, l.m, kKopfMomentFaktor);
-        } else {
-            einzel(p.x, p.y, l.v, l.h, l.m, 1.0);
-        }
+        einzel(p.x, p.y, l.v, l.h, l.m, 1.0);
         Positionstext(p, welt);
     }
     for (int j = 0; j < in.nKopflast; ++j) {
@@ -308,17 +293,7 @@ double Lasten::KopfLinks(double yAnker) const {
             nimm(-kVorWand, l.v, l.m);
         }
     }
-    for (int j = 0; j < in.nLinienlast; ++j) {
-        const auto& l = in.linienlast.at(std::size_t(j));
-        if (AufWand(j) && l.y == 0.0) {
-            nimm(linie.at(std::size_t(j)).x, l.v, l.m);
-        }
-    }
     return links;
-}
-
-bool Lasten::AufWand(int j) const {
-    return anWand.at(static_cast<std::size_t>(j));
 }
 
 } // namespace skizzenlasten

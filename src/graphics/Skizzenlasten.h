@@ -12,8 +12,7 @@ class C1ZirfInput;
 // moment arcs, each sized by its magnitude against the largest load. A line or block
 // load stands where it acts as long as that lies within reach of the wall's world; one
 // beyond it is drawn at the edge of the sketch with its position written beside it, so
-// that no entered load stretches the sketch out of sight. A line load on the wall line
-// acts on the wall as a head load does and is drawn as one, at its depth.
+// that no entered load stretches the sketch out of sight.
 namespace skizzenlasten {
 
 using bildfenster::Fenster;
@@ -30,10 +29,8 @@ struct Platz {
 class Lasten {
 public:
     // Places the loads of the input: those inside `reichweite` where they are, the
-    // others at the edge of `welt` grown by the loads placed. anWand: per line load,
-    // whether it stands on the wall line.
-    Lasten(const C1ZirfInput& in, const Fenster& welt, const Fenster& reichweite,
-           std::vector<bool> anWand);
+    // others at the edge of `welt` grown by the loads placed.
+    Lasten(const C1ZirfInput& in, const Fenster& welt, const Fenster& reichweite);
 
     // The window of the wall's world with the loads that stand where they act.
     const Fenster& Welt() const { return welt; }
@@ -48,15 +45,12 @@ public:
     double KopfLinks(double yAnker) const;
 
 private:
-    bool AufWand(int j) const;
-
     const C1ZirfInput& in;
     double maxLast = 0.0;
     Fenster welt;
     double xRechts = 0.0;
     std::vector<Platz> block;
     std::vector<Platz> linie;
-    std::vector<bool> anWand;
 };
 
 } // namespace skizzenlasten

@@ -183,12 +183,11 @@ struct C1WandDaten {
     // normal force down its length (a load on the wall as a point: y1 = y2).
     std::vector<WandBeitrag> vertikalBeitraege;
 
-    // A load that stands on the wall: a head load at the head or at the anchor level, a
-    // line load whose point lies on the wall line. At its depth y it puts on the wall the
-    // vertical force v (downward positive), the horizontal force h (toward the excavation
-    // positive) and the moment m (turning as a positive h above the point does), all of
-    // load case lf; art and nummer name it in the input (its group's art, its place among
-    // them from 1).
+    // A load that stands on the wall: a head load at the head or at the anchor level. At
+    // its depth y it puts on the wall the vertical force v (downward positive), the
+    // horizontal force h (toward the excavation positive) and the moment m (turning as a
+    // positive h above the point does), all of load case lf; art and nummer name it in the
+    // input (its group's art, its place among them from 1).
     struct Wandlast {
         int art = 0;
         int nummer = 0;

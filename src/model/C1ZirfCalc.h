@@ -275,7 +275,8 @@ public:
         UnterFuss,  // its base at or below the foot
         UnterBoden, // its base at or below the bottom of the soil
         VorDerWand, // wholly in front of the wall line
-        AnDerWand,  // a line load's point on the wall line: it loads the wall itself
+        UeberBoden, // a line load's point above the ground so near the wall that its
+                    // slip line meets the wall above the soil
         Jenseits,   // beyond the friction or slip line at its depth
     };
     struct Lastzone {
@@ -297,12 +298,6 @@ public:
     // The same against the wall at the current foot depth t.
     Lastzone BlockZone(int jj);
     Lastzone LinienZone(int jj);
-    // Whether line load jj stands on the wall line at its depth (below the head): then it
-    // acts on the wall as a force and a moment at its point, as a head load does.
-    bool LinieAnWand(int jj) const;
-    // The wall line's x at depth y (m), as the zones of the loads take it (the points of
-    // the layers' wall steps), below the layers with the wall's inclination.
-    double WandXBei(double y) const;
     // The bottom of the soil of the input (m).
     double ModellUnten() const;
     // Sets the trial foot depth t and evaluates what depends on it before the loads are

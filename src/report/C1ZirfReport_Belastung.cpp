@@ -1,7 +1,6 @@
 // Loads chapter of the input: surcharges, block loads, line loads, head loads and the
 // compaction; the host's fragments of actions and combinations.
 
-#include "earthpressure/Lastmeldung.h"
 #include "host/C1QEL.h"
 #include "model/C1ZirfCalc.h"
 #include "model/C1ZirfInput.h"
@@ -117,15 +116,6 @@ int C1ZirfReport::WriteBelastung() {
                            {k + 1, last.x, last.y, last.bez, last.lf, last.v, last.h, last.m});
         }
         rtf.EndRow();
-        // Where a load on the wall line acts: not through the soil, on the wall itself (one
-        // below the wall's foot acts on nothing, as the run's warning says).
-        for (int k = 0; k < in.nLinienlast; ++k) {
-            const double y = in.linienlast.at(static_cast<std::size_t>(k)).y;
-            if (pCalc->LinieAnWand(k) && y < pCalc->t) {
-                rtf.ReadTemplate(ReportBlocks::kLinienlastAnWand);
-                rtf.WriteZeile(1, {std::to_string(k + 1), lastmeldung::Gerundet(y)});
-            }
-        }
     }
 
     if (in.nKopflast > 0) {

@@ -49,8 +49,6 @@ inline constexpr C1TemplateBlock kEinbindungDivergiert{480, 1};
 inline constexpr C1TemplateBlock kDivergenzGrund{483, 1};
 // Under the soil-layer table: which unit weight each side takes.
 inline constexpr C1TemplateBlock kWichteJeSeite{481, 1};
-// Under the line-load table: a line load on the wall line acts on the wall at its depth.
-inline constexpr C1TemplateBlock kLinienlastAnWand{482, 1};
 inline constexpr C1TemplateBlock kTragsicherheit{211, 13};
 inline constexpr C1TemplateBlock kProfil{211, 14};
 inline constexpr C1TemplateBlock kErdwiderlager{225, 9};
@@ -129,7 +127,6 @@ inline constexpr std::array kAlle = {kModus,
                                      kEinbindungDivergiert,
                                      kDivergenzGrund,
                                      kWichteJeSeite,
-                                     kLinienlastAnWand,
                                      kTragsicherheit,
                                      kProfil,
                                      kErdwiderlager,

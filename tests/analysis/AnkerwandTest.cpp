@@ -100,9 +100,9 @@ TEST(Ankerwand, BeamCarriesTheFreeFootWallOnItsAnchor) {
         {"Kopfmoment LF 1", 1, 0, 0.0, 12.0},
         {"Kopfkraft und -moment LF 2", 2, 0, 8.0, 12.0},
         {"Kraft in Ankerhöhe LF 1", 1, 1, 8.0, 5.0},
-        // A line load on the wall line acts there as a head load does, at its depth: here
-        // in the span below the anchor.
-        {"Kraft und Moment an der Wand unter dem Anker LF 2", 2, -1, 8.0, 12.0},
+        // A line load on the wall line presses on the soil just behind the wall: its h all
+        // at its depth, here in the span below the anchor.
+        {"Kraft auf der Wandlinie unter dem Anker LF 2", 2, -1, 8.0, 0.0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -359,8 +359,11 @@ TEST(Ankerwand, PartlyFixedFootLiesBetweenTheFreeAndTheFixedFoot) {
 void FussOhneDrehung(double h, double m) {
     WandFixture voll;
     voll.Anker(kA, 100);
-    if (h != 0.0 || m != 0.0) {
-        voll.Linienlast(1, 0.0, kUnterAnker, h, m);
+    if (h != 0.0) {
+        voll.Linienlast(1, 0.3, kUnterAnker, h, 0.0);
+    }
+    if (m != 0.0) {
+        voll.Kopflast(1, 0, 0.0, m);
     }
     ASSERT_EQ(voll.calc->CalcWand(), 1);
     C1ZirfCalc& c = *voll.calc;
@@ -400,15 +403,17 @@ TEST(Ankerwand, FixedFootRotationMatchesTheBeamWithoutFootRotation) {
     // SwF = 0 means the span between anchor and foot, simply supported, does not turn at
     // the foot: a beam clamped at the foot and supported at the anchor then needs no
     // clamping moment there. The design moment at the foot of such a beam (the iteration's
-    // loads at its depth t) must be about 0: for the soil alone, and with a force and a
-    // moment on the wall in the span below the anchor (a line load on the wall line),
-    // whose rotations the iteration takes from closed forms.
+    // loads at its depth t) must be about 0: for the soil alone, with a force in the span
+    // below the anchor (the earth pressure of a line load 0.3 m behind the wall, spread
+    // over 0.3·(tan 60° − tan 30°) = 0.17 m) and with a moment on the wall at its head (a
+    // head load), whose
+    // rotations the iteration takes from closed forms.
     struct Fall {
         const char* name;
         double h, m;
     };
     for (const Fall& f : {Fall{"Boden", 0.0, 0.0}, Fall{"Kraft an der Wand", 30.0, 0.0},
-                          Fall{"Moment an der Wand", 0.0, 40.0}}) {
+                          Fall{"Moment an der Wand", 0.0, 10.0}}) {
         SCOPED_TRACE(f.name);
         FussOhneDrehung(f.h, f.m);
     }

@@ -83,7 +83,9 @@ struct WandFixture {
         k.v = v;
     }
 
-    // A line load at (x, y): on the wall line (x 0) it acts on the wall at its depth.
+    // A line load at (x, y): on the wall line (x 0) it presses on the soil just behind it.
+    // Its spread takes the lines at the friction angle and the slip angle of a sand of
+    // phi 30° without wall friction (θa 60°); the wedge factor stays 0, so a v adds nothing.
     void Linienlast(int lf, double x, double y, double h, double m, double v = 0.0) {
         auto& l = in.linienlast.at(static_cast<std::size_t>(in.nLinienlast++));
         l.lf = lf;
@@ -93,6 +95,10 @@ struct WandFixture {
         l.h = h;
         l.m = m;
         l.v = v;
+        for (int i = 0; i <= calc->iLetzteSchicht; ++i) {
+            calc->Schicht[i].phi = 30.0;
+            calc->Schicht[i].thetaA = 60.0;
+        }
     }
 
     // A uniform compaction pressure e (its excess over the active pressure) in the layers

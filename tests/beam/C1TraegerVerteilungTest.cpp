@@ -211,6 +211,9 @@ TEST_F(Verteilung, GetFeldAnteilRules) {
         {2, 6, 2, 1, 0, 2},   // reversed interval, cut at the span's start
         {1, 4, 8, 0, 0, 0},   // starts at the span's end
         {2, 12, 14, 0, 0, 0}, // beyond the beam
+        // 2 mm at the beam's end and at the span's start: intervals, not points.
+        {2, 9.998, 10, 1, 5.998, 6},
+        {2, 4, 4.002, 1, 0, 0.002},
     };
     for (const auto& c : cases) {
         double xa = -1, xb = -1;

@@ -36,9 +36,11 @@ constexpr double kA = 110.0;       // cm²/m
 // The iteration stops within this of the balance (m).
 constexpr double kTolT = 0.002;
 
-// The example with these load groups.
-std::string Mit(const std::string& gruppen) {
+// The example with these load groups; a head load with `stelle` 1 stands at tiefeAnker on
+// the wall without anchor.
+std::string Mit(const std::string& gruppen, const std::string& tiefeAnker = "0") {
     std::string d = ExampleText("kragwand_sand.xml");
+    d.replace(d.find("tiefe_anker=\"0\""), 15, "tiefe_anker=\"" + tiefeAnker + "\"");
     return d.replace(d.find("<last/>"), 7, "<last>\n" + gruppen + "\n    </last>");
 }
 
@@ -63,15 +65,13 @@ TEST(Lastwirkung, UnloadedWallByHand) {
     EXPECT_NEAR(Tiefe(), 7.3963, 0.0001);
 }
 
-// The issue's first case: a permanent vertical line load of 100 kN/m on the wall line at
-// the head. Before, it acted on nothing (status 0, the normal force without it); it stands
-// on the wall: the depth stays that of the unloaded wall (it has no horizontal part), the
-// normal force below it and the vertical-force check's sums carry it with their factors,
-// and the steel check takes that normal force.
-TEST(Lastwirkung, AVerticalLineLoadOnTheWallLineLoadsTheWall) {
-    const ZirfLauf lauf =
-        RunZirf(Mit("<gruppe art=\"3\" lf=\"1\" bez=\"Auflager\" x=\"0\" y=\"0\" v=\"100\" h=\"0\" "
-                    "m=\"0\"/>"));
+// A permanent vertical head load of 100 kN/m (a load the wall itself carries): the depth
+// stays that of the unloaded wall (it has no horizontal part), the normal force below it
+// and the vertical-force check's sums carry it with their factors, and the steel check
+// takes that normal force.
+TEST(Lastwirkung, AVerticalHeadLoadLoadsTheWall) {
+    const ZirfLauf lauf = RunZirf(Mit(
+        "<gruppe art=\"0\" lf=\"1\" stelle=\"0\" bez=\"Auflager\" v=\"100\" h=\"0\" m=\"0\"/>"));
     ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
     const double t = Tiefe();
     EXPECT_NEAR(TCal(lauf), t, kTolT);
@@ -103,24 +103,18 @@ TEST(Lastwirkung, AVerticalLineLoadOnTheWallLineLoadsTheWall) {
     const double n = kGammaG * (kG / 100.0 * z + 100.0);
     const double sigma = 100.0 * w.BiegemomentD(z) / kWely + n / kA;
     EXPECT_NEAR(xml.Wert({"profil"}, "sigma_d").value_or(-1.0), sigma, 0.005 * sigma);
-
-    // The report says where it acts.
-    EXPECT_TRUE(Enthaelt(rtfcheck::BodyText(lauf.bericht),
-                         "Linienlast 1 steht auf der Wandlinie: sie wirkt wie eine Kopflast in "
-                         "ihrer Tiefe y = 0.00 m auf die Wand"));
 }
 
 // The anchored wall of examples/anker_sand.xml (a ground anchor 1.5 m deep, excavation 7 m)
-// with a permanent vertical line load of 100 kN/m on its wall line 3 m deep: it has no
+// with a permanent vertical head load of 100 kN/m at the anchor's depth: it has no
 // horizontal part, so the depth and the anchor force stay those of the unloaded wall, and
 // it adds gamma_G·100 = 1.35·100 = 135 kN/m to the normal force below its point (at the
-// excavation level and at the greatest moment) and to the vertical-force check's sum, and
-// nothing above it (at the anchor).
-TEST(Lastwirkung, AVerticalLineLoadOnTheAnchoredWallsLineLoadsItBelowItsPoint) {
+// excavation level and at the greatest moment) and to the vertical-force check's sum.
+TEST(Lastwirkung, AVerticalHeadLoadAtTheAnchorLoadsTheWallBelowIt) {
     std::string mit = ExampleText("anker_sand.xml");
     const std::string ohneLast = mit;
     mit.replace(mit.find("<last/>"), 7,
-                "<last>\n<gruppe art=\"3\" lf=\"1\" bez=\"Auflager\" x=\"0\" y=\"3\" v=\"100\" "
+                "<last>\n<gruppe art=\"0\" lf=\"1\" stelle=\"1\" bez=\"Auflager\" v=\"100\" "
                 "h=\"0\" m=\"0\"/>\n    </last>");
     const ZirfLauf ohne = RunZirf(ohneLast);
     const ZirfLauf lauf = RunZirf(mit);
@@ -136,10 +130,8 @@ TEST(Lastwirkung, AVerticalLineLoadOnTheAnchoredWallsLineLoadsItBelowItsPoint) {
         return ErgebnisXml(l.ergebnis).Wert({"trag", "vertikal"}, "summe").value_or(-1e9);
     };
     EXPECT_NEAR(summe(lauf) - summe(ohne), kLast, 1e-6);
-    // The table of internal forces prints N to 0.01 kN/m; at the anchor that below it, where
-    // the anchor's vertical component makes it the greater.
-    for (const auto& [stelle, dazu] :
-         {std::pair{"Anker (unten)", 0.0}, std::pair{"Sohle", kLast}, std::pair{"max", kLast}}) {
+    // The table of internal forces prints N to 0.01 kN/m.
+    for (const auto& [stelle, dazu] : {std::pair{"Sohle", kLast}, std::pair{"max", kLast}}) {
         SCOPED_TRACE(stelle);
         const auto n = [&](const ZirfLauf& l) {
             return ZahlInZelle(BerichtsZeile(l.bericht, stelle), 3).value_or(-1e9);
@@ -148,9 +140,14 @@ TEST(Lastwirkung, AVerticalLineLoadOnTheAnchoredWallsLineLoadsItBelowItsPoint) {
     }
 }
 
-// A horizontal force on the wall (a line load on the wall line) acts as a head load does
-// at its depth: at the head the two give the same wall, each the hand value of the balance
-// 1.35·(soil + h·t) = passive; deeper the lever is t - y, and a moment m adds 1.35·m.
+// A horizontal force on the wall acts at its depth: a head load at the head or at
+// `tiefe_anker` (1 m here), and a line load's h on the wall line, which presses on the soil
+// as the same load just behind the wall does: its earth pressure is all of h, spread over
+// the depths where the lines at phi and at the slip angle from its point reach the wall,
+// which close on its depth as the point reaches the wall line. Each wall is the hand value
+// of the balance 1.35·(soil + h·(t - y) + m) = passive; at the head the head load and the
+// line load give the same wall (the line load's spread from 1 cm behind the wall lies
+// within 1 cm·tan 60° of its depth: its lever differs by less than 2 cm·20 kN/m).
 TEST(Lastwirkung, AHorizontalForceOnTheWallActsAtItsDepth) {
     const struct {
         const char* name;
@@ -162,22 +159,150 @@ TEST(Lastwirkung, AHorizontalForceOnTheWallActsAtItsDepth) {
         {"Linienlast am Kopf",
          "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0\" y=\"0\" v=\"0\" h=\"20\" m=\"0\"/>", 0.0,
          20.0, 0.0},
-        {"Linienlast in 1 m Tiefe",
-         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0\" y=\"1\" v=\"0\" h=\"20\" m=\"10\"/>", 1.0,
-         20.0, 10.0},
+        {"Linienlast auf der Wandlinie in 1 m Tiefe",
+         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0\" y=\"1\" v=\"0\" h=\"20\" m=\"0\"/>", 1.0,
+         20.0, 0.0},
+        {"Kopflast in 1 m Tiefe mit Moment",
+         "<gruppe art=\"0\" lf=\"1\" stelle=\"1\" bez=\"K\" v=\"0\" h=\"20\" m=\"10\"/>", 1.0, 20.0,
+         10.0},
     };
     std::vector<double> tiefen;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const double t = Tiefe([&](double fuss) { return kGammaG * (f.h * (fuss - f.y) + f.m); });
-        const ZirfLauf lauf = RunZirf(Mit(f.gruppe));
+        const ZirfLauf lauf = RunZirf(Mit(f.gruppe, "1"));
         ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
         EXPECT_NEAR(TCal(lauf), t, kTolT);
         tiefen.push_back(TCal(lauf));
     }
     // By hand: 8.4579 m at the head, 8.4047 m for the force and the moment 1 m deeper.
     EXPECT_NEAR(Tiefe([](double t) { return kGammaG * 20.0 * t; }), 8.4579, 0.0001);
-    EXPECT_DOUBLE_EQ(tiefen.at(0), tiefen.at(1));
+    EXPECT_NEAR(Tiefe([](double t) { return kGammaG * (20.0 * (t - 1.0) + 10.0); }), 8.4047,
+                0.0001);
+    EXPECT_NEAR(tiefen.at(0), tiefen.at(1), kTolT);
+}
+
+// A permanent vertical line load of 50 kN/m on the wall line 2 m deep (a crane rail at the
+// edge) presses on the soil just behind the wall, not on the wall: its earth pressure is
+// v·tan(θa − φ) = 50·tan 30° = 28.868 kN/m (Coulomb's wedge without wall friction, θa =
+// 45° + φ/2 = 60°), all of it at its depth (the lines at φ and θa from its point close on
+// it; spread from 1 cm behind the wall it lies within 1 cm·tan 60° of 2 m). The wall is the
+// hand value of the balance 1.35·(soil + 28.868·(t − 2)) = passive. The load is no force
+// in the wall: without wall friction its earth pressure has no vertical part, so the
+// normal force at the excavation level stays the wall's weight, 1.35·0.86·3 = 3.483 kN/m,
+// and the vertical-force check's sum that of the unloaded wall, 1.2·0.86·t.
+TEST(Lastwirkung, AVerticalLineLoadOnTheWallLinePressesOnTheSoil) {
+    const ZirfLauf lauf = RunZirf(Mit(
+        "<gruppe art=\"3\" lf=\"1\" bez=\"Kranbahn\" x=\"0\" y=\"2\" v=\"50\" h=\"0\" m=\"0\"/>"));
+    ASSERT_TRUE(lauf.status == 0) << lauf.status << " " << lauf.meldungen;
+    const double e = 50.0 * std::tan(30.0 * geschlossen::kPi / 180.0);
+    EXPECT_NEAR(e, 28.868, 0.001);
+    const double t = Tiefe([&](double fuss) { return kGammaG * e * (fuss - 2.0); });
+    EXPECT_GT(t, Tiefe() + 0.5);
+    EXPECT_NEAR(TCal(lauf), t, kTolT);
+
+    const auto sohle = BerichtsZeile(lauf.bericht, "Sohle");
+    ASSERT_EQ(sohle.size(), 5u);
+    EXPECT_NEAR(ZahlInZelle(sohle, 3).value_or(-1.0), kGammaG * kG / 100.0 * kHe, 0.005 + 1e-9);
+    const ErgebnisXml xml(lauf.ergebnis);
+    EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "summe").value_or(-1.0),
+                kGammaMild * kG / 100.0 * TCal(lauf), 0.01);
+}
+
+// A load on the ground at the wall acts as the limit of the same load just behind it: on
+// the anchored wall of examples/anker_sand.xml (anchor 1.5 m, excavation 7 m) a permanent
+// line load 2 m deep, vertical (50 kN/m) or horizontal (20 kN/m), at x 0, 1 mm, 1 cm and
+// 2 cm gives the same anchor force, depth and greatest moment within 0.5 % (its earth
+// pressure, v·tan 30° or h, closes on its depth: from 2 cm behind the wall its resultant
+// lies 2 cm·(2 tan 30° + tan 60°)/3 = 2 cm below it, which moves the moments by
+// 0.8 kNm/m at most), and each is well above the unloaded wall's (the load
+// acts: Ad of the unloaded wall, by hand 146.74 kN/m, grows by more than a tenth of the
+// load's earth pressure).
+TEST(Lastwirkung, ALoadAtTheWallLineActsAsJustBehindIt) {
+    const auto lauf = [](const std::string& gruppen) {
+        std::string d = ExampleText("anker_sand.xml");
+        d.replace(d.find("<last/>"), 7, "<last>\n" + gruppen + "\n    </last>");
+        return RunZirf(d);
+    };
+    struct Werte {
+        double ad, t, m;
+    };
+    const auto werte = [](const ZirfLauf& l) {
+        const ErgebnisXml xml(l.ergebnis);
+        return Werte{xml.Wert({"trag", "horizontal"}, "ad").value_or(-1.0), TCal(l),
+                     std::fabs(ZahlInZelle(BerichtsZeile(l.bericht, "max"), 2).value_or(0.0))};
+    };
+    const ZirfLauf ohne = lauf("");
+    ASSERT_EQ(ohne.status, 0) << ohne.meldungen;
+    const Werte unbelastet = werte(ohne);
+    EXPECT_NEAR(unbelastet.ad, 146.74, 0.01);
+    EXPECT_GT(unbelastet.m, 100.0);
+    // Each with its earth pressure: 50·tan 30° = 28.87 kN/m, or all of h.
+    const struct {
+        const char* name;
+        const char* v;
+        const char* h;
+        double e;
+    } arten[] = {{"vertikal", "50", "0", 28.87}, {"horizontal", "0", "20", 20.0}};
+    for (const auto& art : arten) {
+        std::vector<Werte> w;
+        for (const char* x : {"0", "0.001", "0.01", "0.02"}) {
+            SCOPED_TRACE(std::string(art.name) + " x " + x);
+            const ZirfLauf l =
+                lauf("<gruppe art=\"3\" lf=\"1\" bez=\"Kranbahn\" x=\"" + std::string(x) +
+                     "\" y=\"2\" v=\"" + art.v + "\" h=\"" + art.h + "\" m=\"0\"/>");
+            ASSERT_EQ(l.status, 0) << l.meldungen;
+            w.push_back(werte(l));
+            EXPECT_GT(w.back().ad, unbelastet.ad + 0.1 * art.e);
+            EXPECT_GT(w.back().m, unbelastet.m);
+        }
+        for (std::size_t k = 1; k < w.size(); ++k) {
+            SCOPED_TRACE(std::string(art.name) + " " + std::to_string(k));
+            EXPECT_NEAR(w[k].ad, w[0].ad, 0.005 * w[0].ad);
+            EXPECT_NEAR(w[k].t, w[0].t, 0.005 * w[0].t);
+            EXPECT_NEAR(w[k].m, w[0].m, 0.005 * w[0].m);
+        }
+    }
+}
+
+// The deep slip line of examples/anker_frei.xml (anchor 1.5 m deep, checked) with a
+// permanent vertical line load of 50 kN/m on the ground at the wall, at x 0, 1 mm, 1 cm and
+// 2 cm:
+// the existing anchor forces of the check (the beam's anchor force of the permanent states
+// and of all states, made axial) and the possible one agree within 0.5 % (the load's earth
+// pressure closes on the head, 2 cm·tan 60° = 35 mm at most below it, and it stands on
+// the slip body at each x), and the existing ones exceed the unloaded wall's (the beam
+// carries the load's earth pressure, however short its figure near the head).
+TEST(Lastwirkung, TheDeepSlipLineTakesALoadAtTheWallLineAsJustBehindIt) {
+    const auto lauf = [](const std::string& gruppe) {
+        std::string d = ExampleText("anker_frei.xml");
+        d.insert(d.find("</last>"), gruppe + "\n");
+        return RunZirf(d);
+    };
+    const auto werte = [](const ZirfLauf& l) {
+        const ErgebnisXml xml(l.ergebnis);
+        std::vector<double> w;
+        for (const char* name : {"agd", "aqd", "amgd"}) {
+            w.push_back(xml.Wert({"tgf", "ankerkraft"}, name).value_or(-1.0));
+        }
+        return w;
+    };
+    const std::vector<double> unbelastet = werte(lauf(""));
+    std::vector<std::vector<double>> w;
+    for (const char* x : {"0", "0.001", "0.01", "0.02"}) {
+        SCOPED_TRACE(x);
+        const ZirfLauf l = lauf("<gruppe art=\"3\" lf=\"1\" bez=\"Kranbahn\" x=\"" +
+                                std::string(x) + "\" y=\"0\" v=\"50\" h=\"0\" m=\"0\"/>");
+        w.push_back(werte(l));
+        EXPECT_GT(w.back().at(0), unbelastet.at(0) + 10.0);
+        EXPECT_GT(w.back().at(1), unbelastet.at(1) + 10.0);
+    }
+    for (std::size_t k = 1; k < w.size(); ++k) {
+        for (std::size_t i = 0; i < w[0].size(); ++i) {
+            SCOPED_TRACE(std::to_string(k) + " " + std::to_string(i));
+            EXPECT_NEAR(w[k][i], w[0][i], 0.005 * w[0][i]);
+        }
+    }
 }
 
 // A load that acts on nothing at the built wall, or only in part, and a value that is not
@@ -241,13 +366,15 @@ TEST(Lastwirkung, ALoadThatActsOnNothingIsNamed) {
          {linie + "ihr Punkt liegt mit y = 8 m nicht über dem rechnerischen Fuß der Wand "
                   "(t_cal = 7.40 m)"},
          true},
-        {"Linienlast an der Wand unter dem Fuß",
-         "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0\" y=\"9\" v=\"20\" h=\"5\" m=\"0\"/>",
-         {linie + "sie steht mit y = 9 m an der Wand, nicht über ihrem rechnerischen Fuß"},
+        {"Kopflast an der Wand unter dem Fuß",
+         "<gruppe art=\"0\" lf=\"1\" stelle=\"1\" bez=\"K\" v=\"20\" h=\"5\" m=\"0\"/>",
+         {"Kopflast 1 \"K\" (last gruppe art 0): sie steht mit y = 9 m an der Wand, nicht über "
+          "ihrem rechnerischen Fuß"},
          true},
         {"Linienlast auf der Wandlinie über dem Kopf",
          "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0\" y=\"-0.5\" v=\"20\" h=\"0\" m=\"0\"/>",
-         {linie + "ihr Punkt liegt mit y = -0.5 m über dem Wandkopf"},
+         {linie + "ihr Punkt liegt mit y = -0.5 m so nah an der Wand über dem Gelände, dass "
+                  "die Gleitlinie von ihm die Wand über dem Boden erreicht; sie wirkt auf nichts"},
          true},
         // Over the wall line: its whole v spreads from the wall, of its h only the share
         // behind the wall line, 10·1/2 = 5 kN/m, acts.
@@ -261,7 +388,9 @@ TEST(Lastwirkung, ALoadThatActsOnNothingIsNamed) {
     const double t0 = Tiefe();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        const ZirfLauf lauf = RunZirf(Mit(f.gruppe));
+        // The head load below the foot stands at tiefe_anker.
+        const bool kopflast = Enthaelt(f.gruppe, "art=\"0\"");
+        const ZirfLauf lauf = RunZirf(Mit(f.gruppe, kopflast ? "9" : "0"));
         EXPECT_EQ(lauf.status, 3) << lauf.meldungen;
         for (const std::string& teil : f.meldung) {
             EXPECT_TRUE(Enthaelt(lauf.meldungen, teil)) << teil << "\n" << lauf.meldungen;
@@ -273,12 +402,12 @@ TEST(Lastwirkung, ALoadThatActsOnNothingIsNamed) {
 }
 
 // A load that acts as its meaning says is not named: in the zone behind the wall, on the
-// wall line (within a millimetre of it), and a head load.
+// wall line (within a millimetre of it, pressing on the soil), and a head load.
 TEST(Lastwirkung, ALoadThatActsIsNotNamed) {
     for (const char* gruppe : {
              "<gruppe art=\"2\" lf=\"1\" bez=\"B\" v=\"10\" h=\"5\" x=\"1\" b=\"1\" y=\"0\"/>",
              "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"1\" y=\"0.5\" v=\"10\" h=\"5\" m=\"0\"/>",
-             "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0.0005\" y=\"2\" v=\"10\" h=\"5\" m=\"3\"/>",
+             "<gruppe art=\"3\" lf=\"1\" bez=\"L\" x=\"0.0005\" y=\"2\" v=\"10\" h=\"5\" m=\"0\"/>",
              "<gruppe art=\"0\" lf=\"1\" stelle=\"0\" bez=\"K\" v=\"10\" h=\"5\" m=\"3\"/>",
          }) {
         SCOPED_TRACE(gruppe);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,9 +100,69 @@ TEST(CalcLinienlast, ResultantIsLoadTimesWedgeFactor) {
     EXPECT_NEAR(c.ErgLinie[c.IndexLast(0, 0)].eoh, 2 * 10 * kTan30 / (z2 - z1), 1e-7);
 }
 
+// A load on the ground at the wall acts as the same load just behind it: its effect is
+// continuous in x up to the wall line. By the wedge without wall friction (θa = 60°) the
+// vertical load's earth pressure is v·tan 30° (a line load) or v·b·tan 30° (a block load
+// 1 m wide), a line load's h all of h; the lines at 30° and 60° from a point x behind the
+// wall reach it at y + x·tan 30° and y + x·tan 60°, from the block's far edge at
+// y + (x + 1)·tan 60°. A line load's triangle peaks at the first: its resultant lies at
+// (2 z1 + z2)/3; the block's at (z1 + z2 + z3)/3. A line load's point on the wall line
+// (within 1 mm of it, the input's precision) or less than 1 cm behind it is spread from
+// 1 cm behind it, where its resultant lies 1 cm·(2 tan 30° + tan 60°)/3 = 9.6 mm below its
+// depth (the limit at the wall line: its depth); a block at x 0 spreads from the wall line
+// itself.
+TEST(CalcLinienlast, ALoadAtTheWallLineActsAsJustBehindIt) {
+    struct Fall {
+        bool block;
+        double x, y;
+    };
+    const Fall faelle[] = {
+        {false, -0.0009, 0.0}, {false, 0.0, 0.0},  {false, 0.0005, 0.0}, {false, 0.001, 0.0},
+        {false, 0.01, 0.0},    {false, 0.02, 0.0}, {false, 0.0, 1.0},    {false, 0.005, 1.0},
+        {false, 0.5, 1.0},     {true, 0.0, 0.0},   {true, 0.001, 0.0},   {true, 0.01, 0.0},
+        {true, 0.0, 1.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.block ? "Block" : "Linie") + " x " + std::to_string(f.x) +
+                     " y " + std::to_string(f.y));
+        LastenFixture lf;
+        if (f.block) {
+            lf.Blocklast(10, 4, f.x, 1.0, f.y);
+        } else {
+            lf.Linienlast(10, 4, f.x, f.y);
+        }
+        C1ZirfCalc& c = lf.Run();
+        c.CalcLastenBeiTiefe(10.0);
+        ASSERT_EQ(f.block ? c.CalcBlocklast(0) : c.CalcLinienlast(0), 1);
+        const double x = f.block ? f.x : std::max(f.x, 0.01);
+        const double z1 = f.y + x * kTan30;
+        const double z2 = f.y + x * kTan60;
+        const double ev = 10 * kTan30;
+        double eh = 0.0, moment = 0.0, h = 0.0;
+        for (int i = 0; i <= c.iLetzteSchicht; ++i) {
+            const int k = c.IndexLast(0, i);
+            for (const C1SchichtErgebnis* e :
+                 f.block ? std::vector{&c.ErgBlockOben[k], &c.ErgBlockUnten[k]}
+                         : std::vector{&c.ErgLinie[k]}) {
+                eh += e->Eh;
+                moment += e->Eh * e->yE;
+            }
+            h += (f.block ? c.BlockSchicht[k] : c.LinieSchicht[k]).E;
+        }
+        EXPECT_NEAR(eh, ev, 1e-7);
+        EXPECT_NEAR(h, 4.0, 1e-7);
+        const double yE =
+            f.block ? (z1 + z2 + f.y + (f.x + 1.0) * kTan60) / 3.0 : (2.0 * z1 + z2) / 3.0;
+        EXPECT_NEAR(moment / eh, yE, 1e-7);
+        if (!f.block && f.x <= 0.01) {
+            EXPECT_NEAR(moment / eh, f.y, 0.0097);
+        }
+    }
+}
+
 TEST(CalcLinienlast, ZoneOfTheSlipLine) {
     LastenFixture f;
-    f.Linienlast(10, 0, 0.0, 0.0); // on the wall line
+    f.Linienlast(10, 0, -0.5, 0.0); // in front of the wall line
     f.Linienlast(10, 0, 5.0, 0.0);
     C1ZirfCalc& c = f.Run();
     c.CalcLastenBeiTiefe(10.0);
@@ -154,7 +216,8 @@ TEST(CalcBlocklast, ZoneCases) {
 // Where a load lies against the wall at t = 10 m: the slip line reaches the ground
 // 10/tan 60° = 5.77 m, the friction line 10/tan 30° = 17.32 m behind the wall; the soil
 // ends at 30 m (20 m of it and 10 m below). A line load within a millimetre of the wall
-// line stands on the wall and spreads nothing; the operations return what the zone says.
+// line, on either side, presses on the soil as one just behind it; the operations return
+// what the zone says.
 TEST(Lastzone, WhereALoadLiesAgainstTheWall) {
     using L = C1ZirfCalc::Lastlage;
     struct Fall {
@@ -165,8 +228,10 @@ TEST(Lastzone, WhereALoadLiesAgainstTheWall) {
         int ergebnis;
     };
     const Fall faelle[] = {
-        {"Linie auf der Wandlinie", false, 0.0, 0.0, L::AnDerWand, 0},
-        {"Linie 0.9 mm hinter der Wandlinie", false, 0.0009, 1.0, L::AnDerWand, 0},
+        {"Linie auf der Wandlinie", false, 0.0, 0.0, L::Wirkt, 1},
+        {"Linie 0.9 mm hinter der Wandlinie", false, 0.0009, 1.0, L::Wirkt, 1},
+        {"Linie 0.9 mm vor der Wandlinie", false, -0.0009, 1.0, L::Wirkt, 1},
+        {"Linie 2 mm vor der Wandlinie", false, -0.002, 1.0, L::VorDerWand, 0},
         {"Linie 2 mm hinter der Wandlinie", false, 0.002, 1.0, L::Wirkt, 1},
         {"Linie vor der Wand", false, -1.0, 0.0, L::VorDerWand, 0},
         {"Linie jenseits der Gleitlinie", false, 6.0, 0.0, L::Jenseits, -1},
@@ -191,15 +256,15 @@ TEST(Lastzone, WhereALoadLiesAgainstTheWall) {
         EXPECT_EQ(z.lage, f.lage);
         EXPECT_EQ(f.block ? c.CalcBlocklast(0) : c.CalcLinienlast(0), f.ergebnis);
         if (!f.block) {
-            EXPECT_EQ(c.LinieAnWand(0), f.lage == L::AnDerWand);
             EXPECT_EQ(lf.SummeEh(c.ErgLinie, 0) + lf.SummeE(c.LinieSchicht, 0) > 0.0,
                       f.ergebnis == 1);
         }
     }
 }
 
-// A wall leaning 1 m over 20 m (its foot under the retained soil): a line load stands on it
-// where its x is the wall's at its depth, 0.1 m at 2 m; at x 0 it lies in front.
+// A wall leaning 1 m over 20 m (its foot under the retained soil): a line load lies on its
+// line where its x is the wall's at its depth, 0.1 m at 2 m, and presses on the soil
+// there; at x 0 it lies in front.
 TEST(Lastzone, TheWallLineOfALeaningWall) {
     CalcFixture f;
     f.Schicht(20.0, 20, 30);
@@ -211,10 +276,9 @@ TEST(Lastzone, TheWallLineOfALeaningWall) {
     }
     C1ZirfCalc& c = f.Run();
     c.CalcLastenBeiTiefe(10.0);
-    EXPECT_NEAR(c.WandXBei(2.0), 0.1, 1e-9);
-    EXPECT_TRUE(c.LinieAnWand(0));
-    EXPECT_EQ(c.LinienZone(0).lage, C1ZirfCalc::Lastlage::AnDerWand);
-    EXPECT_FALSE(c.LinieAnWand(1));
+    EXPECT_NEAR(c.LinienZone(0).xWand, 0.1, 1e-9);
+    EXPECT_EQ(c.LinienZone(0).lage, C1ZirfCalc::Lastlage::Wirkt);
+    EXPECT_EQ(c.CalcLinienlast(0), 1);
     EXPECT_EQ(c.LinienZone(1).lage, C1ZirfCalc::Lastlage::VorDerWand);
 }
 

@@ -362,11 +362,10 @@ TEST(SystemSkizze, HeadLevelTextsClearOfTheWallAndTheHeadLoads) {
         ankerFlach(in);
         in.kopflast.at(0).m = 10.0;
     };
-    // A line load on the wall line at the head stands on the wall as a head load does.
-    const auto linieAmKopf = [flach](C1ZirfInput& in) {
+    // A head load at the head with a vertical and a horizontal force.
+    const auto lastAmKopf = [flach](C1ZirfInput& in) {
         flach(in);
-        in.linienlast.at(static_cast<std::size_t>(in.nLinienlast++)) = {1,   15.0, 30.0, 0.0,
-                                                                        "L", 0.0,  0.0};
+        in.kopflast.at(static_cast<std::size_t>(in.nKopflast++)) = {1, 0, "K", 15.0, 30.0, 0.0};
     };
     for (const Fall& fall :
          {Fall{"anchored wall as given", "examples/anker_frei.xml", nullptr},
@@ -374,8 +373,8 @@ TEST(SystemSkizze, HeadLevelTextsClearOfTheWallAndTheHeadLoads) {
           Fall{"1.5 m wall without anchor", "examples/kragwand.xml", flach},
           Fall{"1.5 m anchored wall", "examples/anker_frei.xml", ankerFlach},
           Fall{"1.5 m anchored wall with a head moment", "examples/anker_frei.xml", mitMoment},
-          Fall{"1.5 m wall with a line load on the wall line at its head", "examples/kragwand.xml",
-               linieAmKopf}}) {
+          Fall{"1.5 m wall with a head load of v and h at its head", "examples/kragwand.xml",
+               lastAmKopf}}) {
         SCOPED_TRACE(fall.name);
         GrafikLauf lauf(fall.datei, fall.aendern);
         ASSERT_EQ(lauf.grafik->PlotSystem("System", 160.0, 100.0), 1);

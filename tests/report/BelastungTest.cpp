@@ -71,10 +71,11 @@ TEST(WriteBelastung, HeadLoadPlaceWordByStelle) {
     }
 }
 
-TEST(WriteBelastung, ALineLoadOnTheWallLineIsSaidToActOnTheWall) {
-    // One layer of soil from the head down, the wall line at x 0, the foot at 8 m: the second
-    // line load stands on it, the first 2 m behind it presses on the soil, the third stands
-    // on the wall line below the foot and acts on nothing.
+TEST(WriteBelastung, ALineLoadOnTheWallLineIsListedAsAnyOther) {
+    // One layer of soil from the head down, the wall line at x 0, the foot at 8 m: the
+    // first line load 2 m behind it and the second on it both press on the soil; the third
+    // on the wall line below the foot acts on nothing. No note under the table says that
+    // one acts on the wall.
     ReportFixture f;
     f.calc->iErsteSchicht = 0;
     f.calc->iLetzteSchicht = 0;
@@ -82,15 +83,13 @@ TEST(WriteBelastung, ALineLoadOnTheWallLineIsSaidToActOnTheWall) {
     s.yWand = s.yu;
     f.calc->t = 8.0;
     f.in.nLinienlast = 3;
-    f.in.linienlast[0] = {1, 0.0, 40.0, 0.0, "Boden", 2.0, 1.0};
+    f.in.linienlast[0] = {1, 0.0, 40.0, 0.0, "Stapel", 2.0, 1.0};
     f.in.linienlast[1] = {1, 5.0, 100.0, 20.0, "Konsole", 0.0, 1.5};
     f.in.linienlast[2] = {1, 0.0, 10.0, 0.0, "Tief", 0.0, 9.0};
     f.report.WriteBelastung();
     const std::vector<std::string> zeilen = f.Zeilen();
-    EXPECT_EQ(AnzahlZeilenMit(zeilen, "Linienlast "), 1);
-    EXPECT_EQ(ZeileMit(zeilen, "Linienlast "),
-              "Linienlast 2 steht auf der Wandlinie: sie wirkt wie eine Kopflast in ihrer Tiefe "
-              "y = 1.50 m auf die Wand, nicht auf den Boden.");
+    EXPECT_EQ(AnzahlZeilenMit(zeilen, "Linienlast "), 0);
+    EXPECT_EQ(AnzahlZeilenMit(zeilen, "Wandlinie"), 0);
 }
 
 TEST(WriteBelastung, CompactionRowByDevice) {
