@@ -130,9 +130,9 @@ int C1ZirfCalc::CalcTGFKraefte() {
                           kModul);
         }
         // The earth pressure on the substitute wall acts on the first segment, that on the
-        // wall on the last. Both sets take the wall's permanent horizontal pressure, as the
-        // possible force does, so that without variable loads they agree. The pore water
-        // acts on every segment, permanent in both sets.
+        // wall on the last, that on the cuts on the two segments beside each. Both sets take the
+        // wall's permanent horizontal pressure, as the possible force does, so that without
+        // variable loads they agree. The pore water acts on every segment, permanent in both sets.
         double EvG = WasserV[k];
         double EhG = WasserH[k];
         double EvQ = WasserV[k];
@@ -142,6 +142,16 @@ int C1ZirfCalc::CalcTGFKraefte() {
             EhG -= E1hG;
             EvQ -= E1vQ;
             EhQ -= E1hQ;
+        }
+        // The earth pressure on the cut at the segment's lower end pushes it toward the
+        // soil, that on the cut at its upper end toward the wall.
+        if (k < letzter) {
+            EhG += ETrennfugeG[k];
+            EhQ += ETrennfugeQ[k];
+        }
+        if (k > 0) {
+            EhG -= ETrennfugeG[k - 1];
+            EhQ -= ETrennfugeQ[k - 1];
         }
         if (k == letzter) {
             EvG += sumEvG;

@@ -291,7 +291,8 @@ void C1ZirfCalc::CalcAbschnitteTGF(const KombiFaktoren& f) {
     nAbschnitte = 0;
     for (Abschnitte* a :
          {&GBoden, &GStaendig, &GVeraenderlich, &Kohaesion, &phiAbschnitt, &xAbschnitt, &yAbschnitt,
-          &dAG, &dAQ, &WasserGleitfuge, &WasserTrennfuge, &WasserGelaende, &WasserH, &WasserV}) {
+          &dAG, &dAQ, &ETrennfugeG, &ETrennfugeQ, &WasserGleitfuge, &WasserTrennfuge,
+          &WasserGelaende, &WasserH, &WasserV}) {
         a->Clear();
     }
     WasserWand = WasserWandV = WasserErsatzwand = sumWasserH = 0.0;
@@ -381,6 +382,7 @@ int C1ZirfCalc::CalcTiefeGleitfuge() {
         status = CalcBermeTGF();
     }
     status = CalcKombiTGF(f);
+    CalcTrennfugenTGF(f);
     kombiFaktoren = bisher;
     TracePrintf("\nTGF: Wand EhG %7.1f  EvG %7.1f  EhQ %7.1f  EvQ %7.1f  Ersatzwand E1hG %7.1f  "
                 "E1hQ %7.1f",
