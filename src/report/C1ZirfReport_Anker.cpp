@@ -254,8 +254,9 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
                          {i + 1, Segment(tgf.GkSegment, i)});
     }
     for (int i = 0; i < tgf.nSegmente; ++i) {
+        // Upward where the line rises toward the anchor, downward where it falls.
         const double cvk = Segment(tgf.CvkSegment, i);
-        if (cvk > 0.0) {
+        if (cvk != 0.0) {
             rtf.WriteEintrag(Segmentzeile(i, kKohaesionErstes, kKohaesion), {i + 1, cvk});
             rtf.WriteEintrag(kKohaesionHorizontal, {i + 1, cvk / std::tan(tgf.thetaGleit)});
         }

@@ -570,6 +570,57 @@ TEST(TiefeGleitfuge, CutsBetweenLayersCarryTheActiveEarthPressure) {
     }
 }
 
+TEST(TiefeGleitfuge, LineFallsToAnAnchorPointBelowTheFoot) {
+    // An anchor inclined at 40° ends 10 m along it, at (10 cos 40°, 2 + 10 sin 40°) =
+    // (7.660, 8.428), deeper than the foot (0, 8): the line falls from the foot to it,
+    // tan θ = (8 − 8.428)/7.660 = −0.0559. The block is the textbook's all the same: the
+    // soil between the wall, the line and the substitute wall through the anchor point,
+    // held by its weight, the earth pressures on the wall (to 8 m) and on the substitute
+    // wall (to 8.428 m), and the reaction at phi to the line's normal, now w = phi − θ
+    // above phi. Its cohesion acts along the line toward the anchor: c·dx toward the soil
+    // and c·dy upward with dy = 8 − 8.428, i.e. downward.
+    //
+    // Dry sand phi 35°, no cohesion: G = 20·(8 + yA)/2·xA, Eah = Ka35·20·8²/2, E1h =
+    // Ka35·20·yA²/2 and A = Kranz(Eah, E1h, G, 35, θ, 40°).
+    // Clay phi 25°, c 10 kN/m²: the body's forces by hand from the program's earth
+    // pressures (its cohesion and minimum pressure are checked with the layer table):
+    // A = Anteil(Eah − E1h + c·xA, −G + c·dy, 25, θ, 40°).
+    const double a = Rad(40.0);
+    const double xA = 10.0 * std::cos(a);
+    const double yA = 2.0 + 10.0 * std::sin(a);
+    const double theta = std::atan((kT - yA) / xA);
+    const double G = kGamma * (kT + yA) / 2.0 * xA;
+    for (const double c : {0.0, 10.0}) {
+        SCOPED_TRACE(c);
+        TGFFixture f(c > 0.0 ? 25.0 : 35.0);
+        f.in.schicht.at(0).coh = c;
+        f.in.ankerneigung = 40.0;
+        const C1ZirfCalc& calc = f.Pruefe();
+        EXPECT_NEAR(calc.thetaTGF, theta, 1e-12);
+        EXPECT_LT(calc.thetaTGF, 0.0);
+        ASSERT_EQ(calc.nAbschnitte, 1);
+        EXPECT_NEAR(calc.xAbschnitt[0], 0.0, 1e-9);
+        EXPECT_NEAR(calc.yAbschnitt[0], kT, 1e-9);
+        EXPECT_NEAR(calc.GBoden[0], G, 1e-9 * G);
+        EXPECT_NEAR(calc.Kohaesion[0], c * (kT - yA), 1e-9);
+        EXPECT_NEAR(calc.sumC, c * xA, 1e-9); // toward the soil
+        double A = 0.0;
+        if (c == 0.0) {
+            const double Eah = Ka(35) * kGamma * kT * kT / 2.0;
+            const double E1h = Ka(35) * kGamma * yA * yA / 2.0;
+            EXPECT_NEAR(calc.sumEhG, Eah, 1e-9);
+            EXPECT_NEAR(calc.E1hG, E1h, 1e-9);
+            A = Kranz(Eah, E1h, G, 35.0, theta, 40.0);
+        } else {
+            A = Anteil(calc.sumEhG - calc.E1hG + c * xA, -G + c * (kT - yA), 25.0, theta, 40.0);
+        }
+        EXPECT_GT(A, 0.0);
+        EXPECT_NEAR(calc.AmoeglG, A, 1e-9 * A);
+        EXPECT_NEAR(calc.AmoeglQ, A, 1e-9 * A);
+        EXPECT_NEAR(calc.ausnutzungG, calc.AvorhG / (A / kGep), 1e-9);
+    }
+}
+
 TEST(TiefeGleitfuge, LeaningWallTakesTheSoilAndTheWaterOnItsBack) {
     // One sand, water behind the wall at 4 m, the wall x = tan α·y leaning by ±10°: the
     // body reaches the wall's back from the ground (0, 0) down to the foot (8 tan α, 8),
@@ -706,7 +757,11 @@ TEST(TiefeGleitfuge, GeometryWithoutAnAnswerIsAShownError) {
     } faelle[] = {
         {"grouted length in front of the wall", [](C1ZirfInput& in) { in.ankerlaenge = 2.0; },
          "'ankerlaenge'"},
-        {"anchor point below the foot", [](C1ZirfInput& in) { in.ankerneigung = 60.0; },
+        {"anchor point below the soil",
+         [](C1ZirfInput& in) {
+             in.ankerlaenge = 1000.0;
+             in.ankerneigung = 60.0; // 2 + 998 sin 60° = 866 m deep
+         },
          "'ankerneigung'"},
         {"anchor point above the ground", [](C1ZirfInput& in) { in.ankerneigung = -30.0; },
          "'ankerneigung'"},
