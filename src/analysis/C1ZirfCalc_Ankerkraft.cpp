@@ -32,6 +32,22 @@ double Auslastung(double vorhanden, double moeglich) {
     return vorhanden > 0.0 ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
+// The horizontal part of segment k's cohesion force, which acts along the line toward the
+// anchor: Kohaesion (c·dy, upward) over tan θ. A level line has none upward; there it is
+// c times the segment's width, in the soil of its depth.
+double KohaesionH(const C1ZirfCalc& c, int k) {
+    const double tanTheta = std::tan(c.thetaTGF);
+    if (tanTheta != 0.0) {
+        return c.Kohaesion[k] / tanTheta;
+    }
+    const double xr = k == 0 ? c.xAnkerpunkt : c.xAbschnitt[k - 1];
+    int i = 0;
+    while (i < c.iLetzteSchicht && c.Schicht[i].yu < c.yAbschnitt[k]) {
+        ++i;
+    }
+    return (xr - c.xAbschnitt[k]) * c.Schicht[i].coh;
+}
+
 } // namespace
 
 void C1ZirfCalc::CalcWandseiteTGF(const KombiFaktoren& f) {
@@ -117,7 +133,6 @@ void C1ZirfCalc::CalcAvorhTGF() {
 int C1ZirfCalc::CalcTGFKraefte() {
     const C1ZirfInput& in = *pInput;
     const double alphaA = in.ankerneigung / GradFaktor;
-    const double tanTheta = std::tan(thetaTGF);
     const int letzter = nAbschnitte - 1;
     for (int k = 0; k < nAbschnitte; ++k) {
         const double w = phiAbschnitt[k] / GradFaktor - thetaTGF;
@@ -130,9 +145,9 @@ int C1ZirfCalc::CalcTGFKraefte() {
                           kModul);
         }
         // The earth pressure on the substitute wall acts on the first segment, that on the
-        // wall on the last. Both sets take the wall's permanent horizontal pressure, as the
-        // possible force does, so that without variable loads they agree. The pore water
-        // acts on every segment, permanent in both sets.
+        // wall on the last, that on the cuts on the two segments beside each. Both sets take the
+        // wall's permanent horizontal pressure, as the possible force does, so that without
+        // variable loads they agree. The pore water acts on every segment, permanent in both sets.
         double EvG = WasserV[k];
         double EhG = WasserH[k];
         double EvQ = WasserV[k];
@@ -143,6 +158,16 @@ int C1ZirfCalc::CalcTGFKraefte() {
             EvQ -= E1vQ;
             EhQ -= E1hQ;
         }
+        // The earth pressure on the cut at the segment's lower end pushes it toward the
+        // soil, that on the cut at its upper end toward the wall.
+        if (k < letzter) {
+            EhG += ETrennfugeG[k];
+            EhQ += ETrennfugeQ[k];
+        }
+        if (k > 0) {
+            EhG -= ETrennfugeG[k - 1];
+            EhQ -= ETrennfugeQ[k - 1];
+        }
         if (k == letzter) {
             EvG += sumEvG;
             EhG += sumEhG;
@@ -150,9 +175,10 @@ int C1ZirfCalc::CalcTGFKraefte() {
             EhQ += sumEhG;
         }
         const double C = Kohaesion[k];
+        const double CH = KohaesionH(*this, k);
         const auto dA = [&](double G, double Ev, double Eh) {
             return std::sin(w) / nenner *
-                   ((G - C - Ev) * std::cos(alphaA) - (C / tanTheta + Eh) * std::sin(alphaA));
+                   ((G - C - Ev) * std::cos(alphaA) - (CH + Eh) * std::sin(alphaA));
         };
         dAG[k] = dA(GStaendig[k], EvG, EhG);
         dAQ[k] = dA(GVeraenderlich[k], EvQ, EhQ);
@@ -166,12 +192,11 @@ int C1ZirfCalc::CalcTGFKraefte() {
 
 void C1ZirfCalc::CalcAmoeglTGF() {
     const double alphaA = pInput->ankerneigung / GradFaktor;
-    const double tanTheta = std::tan(thetaTGF);
     sumdAG = sumdAQ = sumC = 0.0;
     for (int k = 0; k < nAbschnitte; ++k) {
         sumdAG += dAG[k];
         sumdAQ += dAQ[k];
-        sumC += Kohaesion[k] / tanTheta;
+        sumC += KohaesionH(*this, k);
     }
     const double cosA = std::cos(alphaA);
     AmoeglG = (sumEhG - E1hG + sumWasserH + sumdAG + sumC) / cosA;

@@ -116,11 +116,16 @@ void C1ZirfCalc::SetzeGleitfuge() {
                       "Wand",
                       kModul);
     }
-    if (!(yAnkerpunkt < yFussTGF)) {
-        EingabeFehler("geom", "ankerneigung",
-                      "ist zu steil: der Ankerpunkt liegt nicht über dem Fußpunkt der tiefen "
-                      "Gleitfuge, die Gleitfuge steigt nicht an",
-                      kModul);
+    // An anchor whose end lies deeper than the foot (a long or a deep one) has the line
+    // falling from the foot to it: the same block, its line inclined the other way. Below
+    // the soil there is no block.
+    if (!(yAnkerpunkt < ModellUnten())) {
+        EingabeFehler(
+            "geom", "ankerneigung",
+            "führt den Ankerpunkt der tiefen Gleitfuge (y = " + lastmeldung::Wert(yAnkerpunkt) +
+                " m) unter die Unterkante des Bodens (y = " + lastmeldung::Wert(ModellUnten()) +
+                " m)",
+            kModul);
     }
     thetaTGF = std::atan2(yFussTGF - yAnkerpunkt, xAnkerpunkt - xFussTGF);
     xErsatzwand = xAnkerpunkt;
@@ -290,28 +295,39 @@ void C1ZirfCalc::CalcAbschnitteTGF(const KombiFaktoren& f) {
     nAbschnitte = 0;
     for (Abschnitte* a :
          {&GBoden, &GStaendig, &GVeraenderlich, &Kohaesion, &phiAbschnitt, &xAbschnitt, &yAbschnitt,
-          &dAG, &dAQ, &WasserGleitfuge, &WasserTrennfuge, &WasserGelaende, &WasserH, &WasserV}) {
+          &dAG, &dAQ, &ETrennfugeG, &ETrennfugeQ, &WasserGleitfuge, &WasserTrennfuge,
+          &WasserGelaende, &WasserH, &WasserV}) {
         a->Clear();
     }
     WasserWand = WasserWandV = WasserErsatzwand = sumWasserH = 0.0;
     const double tanTheta = std::tan(thetaTGF);
+    // The boundaries the line crosses between its ends where the soil changes (friction
+    // angle or cohesion), in the order the line meets them from the anchor point, and its
+    // foot: the ends of the segments.
+    const double yOben = std::min(yAnkerpunkt, yFussTGF);
+    const double yUnten = std::max(yAnkerpunkt, yFussTGF);
+    std::vector<double> enden;
+    for (int i = 0; i < iLetzteSchicht; ++i) {
+        const C1Schicht& s = Schicht[i];
+        const C1Schicht& darunter = Schicht[i + 1];
+        if (s.yu > yOben + kMinHoehe && s.yu < yUnten - kMinHoehe &&
+            (darunter.phi != s.phi || darunter.coh != s.coh)) {
+            enden.push_back(s.yu);
+        }
+    }
+    if (yFussTGF < yAnkerpunkt) {
+        std::reverse(enden.begin(), enden.end());
+    }
+    enden.push_back(yFussTGF);
+    // From the anchor point along the line to its foot; dy is the line's rise over the
+    // segment toward the anchor (negative where the line falls toward it).
     double x = xAnkerpunkt;
     double y = yAnkerpunkt;
-    for (int i = 0; i <= iLetzteSchicht && Schicht[i].yo < yFussTGF; ++i) {
-        const C1Schicht& s = Schicht[i];
-        if (s.yu < yAnkerpunkt) {
-            continue;
-        }
-        const bool amFuss = yFussTGF <= s.yu || i == iLetzteSchicht;
-        // A segment ends only where the friction angle or the cohesion changes.
-        if (!amFuss && Schicht[i + 1].phi == s.phi && Schicht[i + 1].coh == s.coh) {
-            continue;
-        }
-        const double dy = (amFuss ? yFussTGF : s.yu) - y;
-        if (!(dy > kMinHoehe)) {
-            continue; // a layer boundary right at the running point
-        }
-        const double dx = dy / tanTheta;
+    for (std::size_t j = 0; j < enden.size(); ++j) {
+        const bool amFuss = j + 1 == enden.size();
+        const double dy = enden[j] - y;
+        const double dx = tanTheta != 0.0 ? dy / tanTheta : x - xFussTGF;
+        const C1Schicht& s = Schicht[SchichtBis(y + dy / 2.0)];
         const int k = nAbschnitte;
         Kohaesion[k] = dy * s.coh;
         phiAbschnitt[k] = s.phi;
@@ -341,15 +357,6 @@ void C1ZirfCalc::CalcAbschnitteTGF(const KombiFaktoren& f) {
         x -= dx;
         y += dy;
         ++nAbschnitte;
-        if (amFuss) {
-            break;
-        }
-    }
-    if (nAbschnitte == 0) {
-        EingabeFehler("geom", "ankerlaenge",
-                      "ergibt keine tiefe Gleitfuge: zwischen Ankerpunkt und Fußpunkt liegt kein "
-                      "Boden",
-                      kModul);
     }
 }
 
@@ -380,6 +387,7 @@ int C1ZirfCalc::CalcTiefeGleitfuge() {
         status = CalcBermeTGF();
     }
     status = CalcKombiTGF(f);
+    CalcTrennfugenTGF(f);
     kombiFaktoren = bisher;
     TracePrintf("\nTGF: Wand EhG %7.1f  EvG %7.1f  EhQ %7.1f  EvQ %7.1f  Ersatzwand E1hG %7.1f  "
                 "E1hQ %7.1f",

@@ -42,6 +42,12 @@ struct C1TGFDaten {
     Abschnitte yAbschnitt{"yAbschnitt"};
     Abschnitte dAG{"dAG"}; // horizontal anchor force terms, permanent and variable set
     Abschnitte dAQ{"dAQ"};
+    // The active earth pressure (horizontal, no wall friction) of the soil column above the
+    // line on the vertical cut at the segment's lower end, permanent and variable set: on
+    // this segment toward the soil, on the next toward the wall (none at the wall). Layered
+    // soil holds its segments together through it; their sum cancels.
+    Abschnitte ETrennfugeG{"ETrennfugeG"};
+    Abschnitte ETrennfugeQ{"ETrennfugeQ"};
 
     // --- Pore water on the slip body (kN/m) ------------------------------------------------
     // Hydrostatic from the level behind the wall on every face of every segment; with the

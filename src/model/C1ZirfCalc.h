@@ -1126,6 +1126,14 @@ private:
     double BlockAufTGF(int j, double xl, double xr) const;
     bool LinieAufTGF(int j, double xl, double xr) const;
     void CalcWandseiteTGF(const KombiFaktoren& f);
+    // The earth pressure on the cuts between the segments (after the substitute wall's
+    // coefficients, whose vertical face without friction a cut shares).
+    void CalcTrennfugenTGF(const KombiFaktoren& f);
+    // The active earth pressure on the vertical through x from the ground down to depth
+    // yBis, of the soil's weight and a surcharge p on the ground there.
+    double ErddruckSaeuleTGF(double x, double yBis, double p) const;
+    // The berm's thickness at x (0 without a berm).
+    double BermeDickeTGF(double x) const;
     void CalcAvorhTGF();
     // The possible anchor force of the whole line and the utilisations.
     void CalcAmoeglTGF();

@@ -50,10 +50,14 @@ constexpr int kWasserGelaendeErstes = 602;
 constexpr int kWasserGelaende = 603;
 constexpr int kWichtenText = 604;
 constexpr int kPorenwasserText = 605;
-constexpr int kTrennfugenText = 606;
 constexpr int kSummeTrocken = 607;
 constexpr int kSummeWasser = 608;
 constexpr int kSummeWasserGelaende = 609;
+// Rows of the earth pressure on the cuts.
+constexpr int kErddruckTrennfugeErstes = 620;
+constexpr int kErddruckTrennfuge = 621;
+constexpr int kErddruckTrennfugeText = 622;
+constexpr int kTrennfugenMitWasserText = 623;
 // Rows of the anchor force check.
 constexpr int kAnkerkraftTitel = 398;
 constexpr int kNachweisformat = 382;
@@ -176,16 +180,36 @@ void WriteWasser(C1RTFX& rtf, const ReportSicht::TiefeGleitfuge& tgf) {
     rtf.ReadTemplate(ReportBlocks::kGleitkoerperKraefte);
 }
 
-// What the force table's weights and water rows mean, and the sum of its rows that gives
-// the possible anchor force, so that a checker recomputes it.
+// The earth pressure on each cut between two segments; the table goes on in the block of
+// the forces.
+void WriteTrennfugen(C1RTFX& rtf, const ReportSicht::TiefeGleitfuge& tgf) {
+    rtf.ReadTemplate(ReportBlocks::kGleitkoerperTrennfugen);
+    for (int i = 0; i + 1 < tgf.nSegmente; ++i) {
+        rtf.WriteEintrag(Segmentzeile(i, kErddruckTrennfugeErstes, kErddruckTrennfuge),
+                         {i + 1, Segment(tgf.ESkSegment, i)});
+    }
+    rtf.ReadTemplate(ReportBlocks::kGleitkoerperKraefte);
+}
+
+// What the force table's cuts, weights and water rows mean, and the sum of its rows that
+// gives the possible anchor force, so that a checker recomputes it.
 void WriteSummeAmgk(C1RTFX& rtf, const ReportSicht::TiefeGleitfuge& tgf, const Porenwasser& w) {
+    // The cuts' earth pressure and water share one line, so that the lines under the table
+    // stay few enough to keep with it.
+    const auto trennfugen = [&](int zeile) {
+        rtf.ReadTemplate(ReportBlocks::kGleitkoerperTrennfugen);
+        rtf.WriteEintrag(zeile);
+        rtf.ReadTemplate(ReportBlocks::kGleitkoerperWasser);
+    };
     rtf.ReadTemplate(ReportBlocks::kGleitkoerperWasser);
     if (w.koerper) {
         rtf.WriteEintrag(kWichtenText);
         rtf.WriteEintrag(kPorenwasserText);
         if (tgf.nSegmente > 1) {
-            rtf.WriteEintrag(kTrennfugenText);
+            trennfugen(kTrennfugenMitWasserText);
         }
+    } else if (tgf.nSegmente > 1) {
+        trennfugen(kErddruckTrennfugeText);
     }
     rtf.WriteEintrag(!w.koerper ? kSummeTrocken : w.gelaende ? kSummeWasserGelaende : kSummeWasser);
 }
@@ -218,6 +242,9 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
     rtf.WriteEintrag(kEavWand, {tgf.Eav_kWand});
     rtf.WriteEintrag(kE1gh, {tgf.E1gh_k});
     rtf.WriteEintrag(kE1qh, {tgf.E1qh_k});
+    if (tgf.nSegmente > 1) {
+        WriteTrennfugen(rtf, tgf);
+    }
     const Porenwasser wasser = WasserAmKoerper(tgf);
     if (wasser.koerper) {
         WriteWasser(rtf, tgf);
@@ -227,8 +254,9 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
                          {i + 1, Segment(tgf.GkSegment, i)});
     }
     for (int i = 0; i < tgf.nSegmente; ++i) {
+        // Upward where the line rises toward the anchor, downward where it falls.
         const double cvk = Segment(tgf.CvkSegment, i);
-        if (cvk > 0.0) {
+        if (cvk != 0.0) {
             rtf.WriteEintrag(Segmentzeile(i, kKohaesionErstes, kKohaesion), {i + 1, cvk});
             rtf.WriteEintrag(kKohaesionHorizontal, {i + 1, cvk / std::tan(tgf.thetaGleit)});
         }

@@ -66,6 +66,8 @@ inline constexpr C1TemplateBlock kGleitkoerperKraefte{357, 17};
 // The pore water on the slip body's cuts and ground, what the table's rows mean and the
 // sum that gives the possible anchor force.
 inline constexpr C1TemplateBlock kGleitkoerperWasser{600, 10};
+// The earth pressure on the slip body's cuts in layered soil and what it means.
+inline constexpr C1TemplateBlock kGleitkoerperTrennfugen{620, 4};
 inline constexpr C1TemplateBlock kKombinationen{375, 4};
 inline constexpr C1TemplateBlock kAnkerkraft{382, 17};
 inline constexpr C1TemplateBlock kVerdichtungTitel{408, 1};
@@ -142,6 +144,7 @@ inline constexpr std::array kAlle = {kModus,
                                      kTiefeGleitfuge,
                                      kGleitkoerperKraefte,
                                      kGleitkoerperWasser,
+                                     kGleitkoerperTrennfugen,
                                      kKombinationen,
                                      kAnkerkraft,
                                      kVerdichtungTitel,

@@ -403,6 +403,8 @@ struct TiefeGleitfuge {
     std::array<double, kMaxSegmente> GkSegment{};  // weight of soil and berm
     std::array<double, kMaxSegmente> CvkSegment{}; // vertical cohesion force
     std::array<double, kMaxSegmente> QhkSegment{}; // friction force
+    // Active earth pressure on the cut at the lower end of each segment but the last.
+    std::array<double, kMaxSegmente> ESkSegment{};
     // Pore water on the slip body, each face's own: on the wall face (horizontal, and its
     // vertical part on a leaning wall) and the equivalent wall, and per segment on its piece
     // of the slip line, the cut at its lower end and the ground above it.
@@ -447,6 +449,7 @@ inline std::optional<TiefeGleitfuge> Gleitfuge(const C1ZirfCalc& calc) {
         g.GkSegment.at(k) = calc.GBoden[i];
         g.CvkSegment.at(k) = calc.Kohaesion[i];
         g.QhkSegment.at(k) = calc.dAG[i];
+        g.ESkSegment.at(k) = calc.ETrennfugeG[i];
         g.UkSegment.at(k) = calc.WasserGleitfuge[i];
         g.WSkSegment.at(k) = calc.WasserTrennfuge[i];
         g.OkSegment.at(k) = calc.WasserGelaende[i];

@@ -449,6 +449,178 @@ TEST(TiefeGleitfuge, PoreWaterOnEveryFaceIsTheBuoyancyOfTheBody) {
     }
 }
 
+TEST(TiefeGleitfuge, CutsBetweenLayersCarryTheActiveEarthPressure) {
+    // Layered soil: the body is cut by a vertical wherever the line crosses from one soil
+    // into another, and each cut carries the active earth pressure (no friction on it) of
+    // the soil column above the line there, horizontal: toward the soil on the segment at
+    // the anchor side, toward the wall on the one at the wall side. The anchor, inclined at
+    // 20°, ends 10 m along it: (xA, yA) = (10 cos 20°, 2 + 10 sin 20°) = (9.397, 5.420); the
+    // line rises from the foot (0, 8) at tan θ = (8 − yA)/xA = 0.2745 (θ = 15.35°) and
+    // crosses 6 m at x = 2/tan θ = 7.285 and 7 m at 1/tan θ = 3.643.
+    //
+    // The force polygon of each segment: its weight G (down), the cohesion on its piece of
+    // line C = c·dy (up) and C/tan θ (toward the soil), the horizontal forces fx on its
+    // faces, the reaction at phi to the line's normal and its share of the anchor force
+    // (Anteil). The shares add up to the possible force. With a horizontal anchor a cut
+    // force would pass through 1:1 and cancel; inclined, each segment turns it with its own
+    // friction angle, and the pressure of the stronger soil above on the weaker below lowers
+    // the force.
+    //
+    // Two layers: sand phi 35° to 6 m over phi 25° (20 kN/m³, 10 under water), water
+    // behind the wall at 4 m. In effect (soil under buoyancy, no water force; the program's
+    // pore water on every face is the same, tested above): sigma' 80 at 4 m, 100 at 6 m,
+    // 120 at 8 m. The cut at 6 m: E = Ka35·(80·4/2 + (80 + 100)/2·2) = Ka35·340; the wall:
+    // Eah = Ka35·340 + Ka25·(100 + 120)/2·2; the substitute wall to yA: E1h = Ka35·(160 +
+    // (80 + 80 + 10·(yA − 4))/2·(yA − 4)). The line lies below 4 m throughout, so the
+    // effective weight between xa and xb is ∫(20·y − 10·(y − 4)) dx = ∫(10·y + 40) dx with
+    // y = 8 − x·tan θ.
+    //
+    // Three layers, dry: phi 35° to 6 m, phi 30° with c 5 kN/m² to 7 m, phi 25° below, and a
+    // traffic load of 10 kN/m² (load case 2, factor 1.5). Cut 1 at 6 m: E1 = Ka35·20·6²/2;
+    // cut 2 at 7 m: E2 = E1 + Ka30·(120 + 140)/2·1 − Kac30·5·1 (Kac = 2 cos phi / (1 + sin
+    // phi) = 2·√Ka30), no tension anywhere. The traffic adds Ka35·10·6 to cut 1 and
+    // Ka35·10·6 + Ka30·10·1 to cut 2 in the variable set: each cut pushes a segment of the
+    // larger friction angle at the anchor side against one of the smaller, so more pressure
+    // lowers the force and the variable load counts. The middle segment's cohesion: C = 5·1.
+    // The traffic on the segments acts favourably (phi above θ) and is left out; on the
+    // substitute wall it adds Ka35·10·yA.
+    const double a = Rad(20.0);
+    const double xA = 10.0 * std::cos(a);
+    const double yA = 2.0 + 10.0 * std::sin(a);
+    const double tanT = (kT - yA) / xA;
+    const double theta = std::atan(tanT);
+    const double x6 = 2.0 / tanT;
+    const double x7 = 1.0 / tanT;
+    // ∫ y dx from xa to xb under the line.
+    const auto flaeche = [&](double xa, double xb) {
+        return kT * (xb - xa) - tanT * (xb * xb - xa * xa) / 2.0;
+    };
+    const auto anteil = [&](double fx, double fz, double phi) {
+        return Anteil(fx, fz, phi, theta, 20.0);
+    };
+    {
+        SCOPED_TRACE("two layers, water");
+        TGFFixture f;
+        f.in.ankerneigung = 20.0;
+        f.in.schicht.at(0).sd = 6.0;
+        f.Schicht(14.0, kGamma, 25.0);
+        f.in.tgh = f.in.tgv = 4.0;
+        const C1ZirfCalc& c = f.Pruefe();
+        ASSERT_EQ(c.nAbschnitte, 2);
+        EXPECT_NEAR(c.xAbschnitt[0], x6, 1e-9);
+        const double E = Ka(35) * 340.0;
+        EXPECT_NEAR(c.ETrennfugeG[0], E, 1e-9);
+        EXPECT_NEAR(c.ETrennfugeQ[0], E, 1e-9);
+        EXPECT_EQ(c.ETrennfugeG[1], 0.0); // none at the wall
+        const double Eah = Ka(35) * 340.0 + Ka(25) * 220.0;
+        const double E1h = Ka(35) * (160.0 + (160.0 + 10.0 * (yA - 4.0)) / 2.0 * (yA - 4.0));
+        EXPECT_NEAR(c.sumEhG, Eah, 1e-9);
+        EXPECT_NEAR(c.E1hG, E1h, 1e-9);
+        const double G1 = 10.0 * flaeche(x6, xA) + 40.0 * (xA - x6);
+        const double G2 = 10.0 * flaeche(0.0, x6) + 40.0 * x6;
+        const double A = anteil(E - E1h, -G1, 35.0) + anteil(Eah - E, -G2, 25.0);
+        EXPECT_NEAR(c.AmoeglG, A, 1e-9 * A);
+        EXPECT_NEAR(c.AmoeglQ, A, 1e-9 * A);
+        // The cut lowers the force by E·sin 20°·(g35 − g25)/cos 20° (g = sin w/cos(w − αA)),
+        // about 2 %, against segments that would stand without it.
+        EXPECT_LT(A, anteil(-E1h, -G1, 35.0) + anteil(Eah, -G2, 25.0) - 0.01 * A);
+    }
+    {
+        SCOPED_TRACE("three layers, cohesion, traffic");
+        TGFFixture f;
+        f.in.ankerneigung = 20.0;
+        f.in.schicht.at(0).sd = 6.0;
+        f.Schicht(1.0, kGamma, 30.0, 0.0, 0.0, 5.0);
+        f.Schicht(13.0, kGamma, 25.0);
+        f.Lastfaelle({1, 2});
+        f.Kombi("1.35*(1)+1.5*(2)");
+        f.Flaechenlast(1, 0.0);
+        f.Flaechenlast(2, 10.0);
+        const C1ZirfCalc& c = f.Pruefe(kT, {100.0, 10.0, 40.0});
+        ASSERT_EQ(c.nAbschnitte, 3);
+        EXPECT_NEAR(c.xAbschnitt[0], x6, 1e-9);
+        EXPECT_NEAR(c.xAbschnitt[1], x7, 1e-9);
+        const double kac30 = 2.0 * std::sqrt(Ka(30));
+        const double E1 = Ka(35) * kGamma * 36.0 / 2.0;
+        const double E2 = E1 + Ka(30) * 130.0 - kac30 * 5.0;
+        const double E1q = E1 + Ka(35) * 60.0;
+        const double E2q = E2 + Ka(35) * 60.0 + Ka(30) * 10.0;
+        EXPECT_NEAR(c.ETrennfugeG[0], E1, 1e-9);
+        EXPECT_NEAR(c.ETrennfugeG[1], E2, 1e-9);
+        EXPECT_NEAR(c.ETrennfugeQ[0], E1q, 1e-9);
+        EXPECT_NEAR(c.ETrennfugeQ[1], E2q, 1e-9);
+        // The wall: sand to 6 m, the cohesive layer (its active pressure above the minimum
+        // Ka40·sigma), phi 25° from 140 to 160 kN/m².
+        const double Eah = E2 + Ka(25) * 150.0;
+        EXPECT_NEAR(c.sumEhG, Eah, 1e-9);
+        const double E1h = Ka(35) * kGamma * yA * yA / 2.0;
+        const double E1hq = E1h + Ka(35) * 10.0 * yA;
+        EXPECT_NEAR(c.E1hG, E1h, 1e-9);
+        EXPECT_NEAR(c.E1hQ, E1hq, 1e-9);
+        const double G1 = kGamma * flaeche(x6, xA);
+        const double G2 = kGamma * flaeche(x7, x6);
+        const double G3 = kGamma * flaeche(0.0, x7);
+        const double C = 5.0;
+        const auto A = [&](double Ea, double Eb, double E1hx) {
+            return anteil(Ea - E1hx, -G1, 35.0) + anteil(Eb - Ea + C / tanT, -G2 + C, 30.0) +
+                   anteil(Eah - Eb, -G3, 25.0);
+        };
+        EXPECT_NEAR(c.AmoeglG, A(E1, E2, E1h), 1e-9 * c.AmoeglG);
+        EXPECT_NEAR(c.AmoeglQ, A(E1q, E2q, E1hq), 1e-9 * c.AmoeglQ);
+    }
+}
+
+TEST(TiefeGleitfuge, LineFallsToAnAnchorPointBelowTheFoot) {
+    // An anchor inclined at 40° ends 10 m along it, at (10 cos 40°, 2 + 10 sin 40°) =
+    // (7.660, 8.428), deeper than the foot (0, 8): the line falls from the foot to it,
+    // tan θ = (8 − 8.428)/7.660 = −0.0559. The block is the textbook's all the same: the
+    // soil between the wall, the line and the substitute wall through the anchor point,
+    // held by its weight, the earth pressures on the wall (to 8 m) and on the substitute
+    // wall (to 8.428 m), and the reaction at phi to the line's normal, now w = phi − θ
+    // above phi. Its cohesion acts along the line toward the anchor: c·dx toward the soil
+    // and c·dy upward with dy = 8 − 8.428, i.e. downward.
+    //
+    // Dry sand phi 35°, no cohesion: G = 20·(8 + yA)/2·xA, Eah = Ka35·20·8²/2, E1h =
+    // Ka35·20·yA²/2 and A = Kranz(Eah, E1h, G, 35, θ, 40°).
+    // Clay phi 25°, c 10 kN/m²: the body's forces by hand from the program's earth
+    // pressures (its cohesion and minimum pressure are checked with the layer table):
+    // A = Anteil(Eah − E1h + c·xA, −G + c·dy, 25, θ, 40°).
+    const double a = Rad(40.0);
+    const double xA = 10.0 * std::cos(a);
+    const double yA = 2.0 + 10.0 * std::sin(a);
+    const double theta = std::atan((kT - yA) / xA);
+    const double G = kGamma * (kT + yA) / 2.0 * xA;
+    for (const double c : {0.0, 10.0}) {
+        SCOPED_TRACE(c);
+        TGFFixture f(c > 0.0 ? 25.0 : 35.0);
+        f.in.schicht.at(0).coh = c;
+        f.in.ankerneigung = 40.0;
+        const C1ZirfCalc& calc = f.Pruefe();
+        EXPECT_NEAR(calc.thetaTGF, theta, 1e-12);
+        EXPECT_LT(calc.thetaTGF, 0.0);
+        ASSERT_EQ(calc.nAbschnitte, 1);
+        EXPECT_NEAR(calc.xAbschnitt[0], 0.0, 1e-9);
+        EXPECT_NEAR(calc.yAbschnitt[0], kT, 1e-9);
+        EXPECT_NEAR(calc.GBoden[0], G, 1e-9 * G);
+        EXPECT_NEAR(calc.Kohaesion[0], c * (kT - yA), 1e-9);
+        EXPECT_NEAR(calc.sumC, c * xA, 1e-9); // toward the soil
+        double A = 0.0;
+        if (c == 0.0) {
+            const double Eah = Ka(35) * kGamma * kT * kT / 2.0;
+            const double E1h = Ka(35) * kGamma * yA * yA / 2.0;
+            EXPECT_NEAR(calc.sumEhG, Eah, 1e-9);
+            EXPECT_NEAR(calc.E1hG, E1h, 1e-9);
+            A = Kranz(Eah, E1h, G, 35.0, theta, 40.0);
+        } else {
+            A = Anteil(calc.sumEhG - calc.E1hG + c * xA, -G + c * (kT - yA), 25.0, theta, 40.0);
+        }
+        EXPECT_GT(A, 0.0);
+        EXPECT_NEAR(calc.AmoeglG, A, 1e-9 * A);
+        EXPECT_NEAR(calc.AmoeglQ, A, 1e-9 * A);
+        EXPECT_NEAR(calc.ausnutzungG, calc.AvorhG / (A / kGep), 1e-9);
+    }
+}
+
 TEST(TiefeGleitfuge, LeaningWallTakesTheSoilAndTheWaterOnItsBack) {
     // One sand, water behind the wall at 4 m, the wall x = tan α·y leaning by ±10°: the
     // body reaches the wall's back from the ground (0, 0) down to the foot (8 tan α, 8),
@@ -585,7 +757,11 @@ TEST(TiefeGleitfuge, GeometryWithoutAnAnswerIsAShownError) {
     } faelle[] = {
         {"grouted length in front of the wall", [](C1ZirfInput& in) { in.ankerlaenge = 2.0; },
          "'ankerlaenge'"},
-        {"anchor point below the foot", [](C1ZirfInput& in) { in.ankerneigung = 60.0; },
+        {"anchor point below the soil",
+         [](C1ZirfInput& in) {
+             in.ankerlaenge = 1000.0;
+             in.ankerneigung = 60.0; // 2 + 998 sin 60° = 866 m deep
+         },
          "'ankerneigung'"},
         {"anchor point above the ground", [](C1ZirfInput& in) { in.ankerneigung = -30.0; },
          "'ankerneigung'"},

@@ -257,6 +257,38 @@ TEST(Beispiele, AnchorAtTheHead) {
     }
 }
 
+// A long anchor deep in the wall: from 3.5 m the middle of anker_frei's 20 m anchor's
+// grouted length (16 m along it at 20°, 3.5 + 16 sin 20° = 8.972 m deep) lies below the foot
+// of the deep slip line of the wall without redistribution checked at 8.5 m. The line falls
+// from the foot to it and the check is made on that block; the run completes with every
+// chapter (the short wall fails its depth, which the report says).
+TEST(Beispiele, LongAnchorBelowTheFootGetsAFallingSlipLine) {
+    std::string text = ExampleText("anker_frei.xml");
+    for (const auto& [name, wert] : {std::pair{"tiefe_anker", "3.5"}, std::pair{"kumlag", "1"},
+                                     std::pair{"berart", "1"}, std::pair{"einbindetiefe", "8.5"}}) {
+        text = std::regex_replace(text, std::regex(std::string(" ") + name + "=\"[^\"]*\""),
+                                  std::string(" ") + name + "=\"" + wert + "\"",
+                                  std::regex_constants::format_first_only);
+    }
+    const ZirfLauf lauf = RunZirf(text);
+    EXPECT_EQ(lauf.status, 0) << lauf.meldungen;
+    ASSERT_TRUE(lauf.hatErgebnis) << lauf.meldungen;
+    const ErgebnisXml xml(lauf.ergebnis);
+    EXPECT_TRUE(Endlich(xml.Wert({"geometrie"}, "t_cal")));
+    EXPECT_GT(xml.Wert({"tgf", "ankerkraft"}, "amgd").value_or(0.0), 0.0);
+    EXPECT_TRUE(Endlich(xml.Wert({"tgf", "herausziehen"}, "ausnutzung")));
+    EXPECT_TRUE(Endlich(xml.Wert({"profil"}, "ausnutzung")));
+    const double yF = ZahlInZelle(BerichtsZeile(lauf.bericht, "Fußpunkt", "yF"), 2).value_or(0.0);
+    const double yD =
+        ZahlInZelle(BerichtsZeile(lauf.bericht, "Tiefpunkt der Ersatzwand", "yD"), 2).value_or(0.0);
+    const double theta =
+        ZahlInZelle(BerichtsZeile(lauf.bericht, "Gleitwinkel", "θ"), 2).value_or(0.0);
+    EXPECT_NEAR(yF, 8.5, 5e-4);
+    EXPECT_NEAR(yD, 3.5 + 16.0 * std::sin(20.0 / 57.29577951308232), 5e-4);
+    EXPECT_LT(theta, 0.0);
+    EXPECT_EQ(rtfcheck::StructureFault(lauf.bericht), "");
+}
+
 // The table of internal forces prints the fixing moment of a fixed foot: a row
 // "Einspannmoment" between the excavation level and the calculated foot, whose moment turns
 // against the field's; a free foot and a cantilever whose foot moment vanishes have none.

@@ -205,6 +205,15 @@ TEST(GleitkoerperWasser, TheTableSumsToThePossibleForce) {
          MitAttribut(MitAttribut(ExampleText("anker_frei.xml"), "steu", "system", "2"), "geom",
                      "einspannung", "50"),
          20.0},
+        // From 3.5 m the 20 m anchor's grouted middle lies below the foot of the line of
+        // the wall checked at 8.5 m: the line falls to it.
+        {"anker_frei, anchor at 3.5 m, checked at 8.5 m",
+         MitAttribut(MitAttribut(MitAttribut(MitAttribut(ExampleText("anker_frei.xml"), "geom",
+                                                         "tiefe_anker", "3.5"),
+                                             "steu", "berart", "1"),
+                                 "steu", "kumlag", "1"),
+                     "geom", "einbindetiefe", "8.5"),
+         20.0},
         {"anker_frei, checked at 14 m",
          MitAttribut(MitAttribut(ExampleText("anker_frei.xml"), "steu", "berart", "1"), "geom",
                      "einbindetiefe", "14.0"),

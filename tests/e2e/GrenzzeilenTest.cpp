@@ -536,7 +536,7 @@ std::vector<Zeile> ZeilenMaterial() {
         positiv("qsk1", E, "kN"),
         positiv("qsk", F, "kN/m²"),
         {"mate anker", "ankertafel_l", E, "anker", "ankertafel_l", nullptr,
-         {Genommen("3"), Ausserhalb("-1", "0 und 1000000 m"), Abgelehnt("1e+06", {"'ankerneigung' ist zu steil"})}},
+         {Genommen("3"), Ausserhalb("-1", "0 und 1000000 m"), Abgelehnt("1e+06", {"'ankerneigung' führt den Ankerpunkt der tiefen Gleitfuge"})}},
         {"mate anker", "ankertafel_b", E, "anker", "ankertafel_b", nullptr,
          {Genommen("0"), Ausserhalb("-1", "0 und 1000000 m"), Abgelehnt("3", {"'ankertafel_b' muss zwischen 0 und dem Ankerabstand"})}},
         // A grouted length that long leaves the middle of the grout in front of the wall.

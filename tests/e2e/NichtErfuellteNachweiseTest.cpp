@@ -231,10 +231,11 @@ const std::vector<Fall>& Faelle() {
          {{"steu", "berart", "1"}, {"geom", "einbindetiefe", "9"}},
          {Nachweis::Einbindetiefe, Nachweis::Erdwiderlager},
          0},
-        // A 20 m anchor ends its slip line within the variable loads' wedge.
+        // A 21 m anchor ends its slip line within the variable loads' wedge (at 20 m the
+        // earth pressure on the cut between sand and clay fails the permanent share too).
         {"tiefe Gleitfuge",
          "anker_frei",
-         AnkerHaelt({{"geom", "ankerlaenge", "20"}}),
+         AnkerHaelt({{"geom", "ankerlaenge", "21"}}),
          {Nachweis::GleitfugeAGq},
          0},
         // 4 cm² of steel: RM,d = 4 · 555 / 11.5 = 193 kN.

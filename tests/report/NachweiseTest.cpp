@@ -354,6 +354,7 @@ ReportSicht::TiefeGleitfuge Gleitfuge() {
     g.GkSegment = {300.0, 150.0};
     g.CvkSegment = {0.0, 20.0};
     g.QhkSegment = {12.0, 8.0};
+    g.ESkSegment = {35.5};
     g.Eah_kWand = 90.0;
     g.Eav_kWand = 30.0;
     g.E1gh_k = 40.0;
@@ -413,6 +414,12 @@ TEST(WriteAnkerkraft, PoreWaterOnEachFaceAndTheSumThatGivesAmgk) {
         EXPECT_EQ(AnzahlZeilenMit(lines, "Wasserdruck"), 0);
         EXPECT_EQ(ZeileMit(lines, "Gk:"), "");
         EXPECT_EQ(ZeileMit(lines, "Amg,k"), "Amg,k = (Eah,k - E1gh,k + ΣCh,k + ΣQh,k) / cos αA");
+        // The earth pressure on the cut between the two segments, and what it is.
+        EXPECT_EQ(ZeileMit(lines, "Erddruck auf Trennfuge"),
+                  "Erddruck auf Trennfuge | ES,k 1 | 35.5 | [kN/m] | ");
+        EXPECT_EQ(ZeileMit(lines, "ES,k ("),
+                  "ES,k (aktiver Erddruck, δ = 0, nach Ranke/Ostermayer) wirkt auf die beiden "
+                  "Segmente an der Trennfuge entgegengesetzt und hebt sich in der Summe auf");
     }
     // With water: on the wall (a leaning one with its vertical part), the equivalent wall,
     // each piece of the slip line, the cut between the segments and, where it stands over
@@ -450,7 +457,9 @@ TEST(WriteAnkerkraft, PoreWaterOnEachFaceAndTheSumThatGivesAmgk) {
     EXPECT_LT(wasser, gewicht);
     EXPECT_EQ(ZeileMit(lines, "Gk:"), "Gk: Boden über dem Grundwasserspiegel hinter der Wand mit "
                                       "γ, darunter mit γr = γ' + γw (γw = 10 kN/m³)");
-    EXPECT_EQ(AnzahlZeilenMit(lines, "WS,k wirkt"), 1);
+    // The cut's water and earth pressure in one line under the table.
+    EXPECT_EQ(AnzahlZeilenMit(lines, "WS,k und ES,k ("), 1);
+    EXPECT_EQ(AnzahlZeilenMit(lines, "ES,k ("), 0);
     EXPECT_EQ(ZeileMit(lines, "Amg,k"), "Amg,k = (Eah,k + Wh,k - E1gh,k - W1,k - ΣU,k · sin θ + "
                                         "ΣO,k · sin βG + ΣCh,k + ΣQh,k) / cos αA");
 }

@@ -20,8 +20,8 @@
 namespace {
 
 // The ids the report templates may take (the later chapters from 480 on, the slip body's
-// water from 600).
-constexpr int kLastTemplateId = 619;
+// water from 600, its cuts from 620).
+constexpr int kLastTemplateId = 623;
 constexpr int kMaxBlockLines = 17;
 
 // The number of values each writer passes to a template line, as the chapters
@@ -223,6 +223,10 @@ const std::map<int, int> kValuesPassed = {
     {607, 0},
     {608, 0},
     {609, 0},
+    {620, 2},
+    {621, 2},
+    {622, 0},
+    {623, 0},
     {398, 0},
     {382, 0},
     {385, 1},
