@@ -281,11 +281,12 @@ int RunZirfInputs(const ZirfOptions& options,
         const std::string& name = options.inputs[i];
         QEL_ForgetPlacedOutputs();
         QEL_ClearFailedChecks();
-        const int status = runOne(name);
-        EndProgressLine();
         const std::string input =
             (n > 1 ? "[" + std::to_string(i + 1) + "/" + std::to_string(n) + "] " : std::string()) +
             name;
+        SetRunLabel(input);
+        const int status = runOne(name);
+        EndProgressLine();
         ShowFailedChecks(input, status);
         if (!options.quiet) {
             std::fprintf(stderr, "zirf: %s\nzirf: %s: status %d, %s\n",

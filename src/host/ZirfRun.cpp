@@ -190,10 +190,10 @@ ZirfRunOutcome ZirfRun(QEDOM_HANDLE hDoc, int flag) {
         e.Report();
     } catch (const std::bad_alloc&) {
         EndFailedRun(hDoc, flag);
-        QEL_MessageBox("Calculation aborted: not enough memory");
+        QEL_MessageBox("Calculation aborted: not enough memory", QEL_MessageKind::Error);
     } catch (...) {
         EndFailedRun(hDoc, flag);
-        QEL_MessageBox("Calculation aborted");
+        QEL_MessageBox("Calculation aborted", QEL_MessageKind::Error);
     }
     return ZirfRunOutcome::Failed;
 }
