@@ -31,7 +31,7 @@ std::vector<fs::path> ExampleFiles() {
 // Runs the files in turn, count runs a round, as long as the benchmark asks.
 void Laeufe(benchmark::State& state, const std::vector<fs::path>& files, std::size_t count) {
     const BenchFolder folder;
-    QEL_SetMessageSink([](const std::string&) {});
+    QEL_SetMessageSink([](const std::string&, QEL_MessageKind) {});
     std::int64_t runs = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < count; ++i) {

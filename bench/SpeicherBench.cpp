@@ -97,7 +97,7 @@ long PeakOfRun(const fs::path& file) {
 
 void Speicher(benchmark::State& state, const std::string& name, const std::string& text) {
     const BenchFolder folder;
-    QEL_SetMessageSink([](const std::string&) {});
+    QEL_SetMessageSink([](const std::string&, QEL_MessageKind) {});
     const fs::path file = name + ".xml";
     std::ofstream(file) << text;
     long peak = 0;

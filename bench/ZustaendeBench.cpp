@@ -42,7 +42,7 @@ std::string Dokument(int wand, int n, int kombinationen) {
 // Arguments: the wall, n, the number of combinations.
 void Zustaende(benchmark::State& state) {
     const BenchFolder folder;
-    QEL_SetMessageSink([](const std::string&) {});
+    QEL_SetMessageSink([](const std::string&, QEL_MessageKind) {});
     const int wand = static_cast<int>(state.range(0));
     const int n = static_cast<int>(state.range(1));
     const int kombinationen = static_cast<int>(state.range(2));

@@ -53,8 +53,9 @@ inline void RegisterFuzzHost(std::map<std::string, std::string> settings) {
     QELRTFX_RegisterHost(std::move(host));
     // ZIRF_FUZZ_MESSAGES=1 shows the messages of the runs, to see why an input ends early.
     if (std::getenv("ZIRF_FUZZ_MESSAGES") != nullptr) {
-        QEL_SetMessageSink(
-            [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
+        QEL_SetMessageSink([](const std::string& text, QEL_MessageKind) {
+            std::fprintf(stderr, "%s\n", text.c_str());
+        });
     } else {
         QEL_SetMessageSink({});
     }

@@ -1,7 +1,9 @@
-// What the run says of the factors and load cases the document gives: a partial factor of a
-// kind no calculation takes, a combination of another design situation, a rule whose factor for
-// load case 1 the anchored wall replaces by gammaG, a load case no combination takes. Each
-// would otherwise change nothing, or something else than written, in silence.
+// What the run says of the factors and load cases the document gives: a combination of another
+// design situation, a rule whose factor for load case 1 the anchored wall replaces by gammaG, a
+// load case no combination takes. Each would otherwise change something else than written, in
+// silence. The partial factors a run takes not are no warning: the suite's host writes the
+// whole table into every document, and the report's chapter of the design situation names
+// them.
 
 #include "model/C1ZirfCalc.h"
 
@@ -62,21 +64,6 @@ std::string GammaGText(const C1ZirfCalc& calc, const C1ZirfInput& in) {
            FaktorText(in.teilsicherheit.Get(T::gamma_g, in.lastfall)) + ", " + Prozent(1.0 - p) +
            " von gamma_e0g_" + s + " = " +
            FaktorText(in.teilsicherheit.Get(T::gamma_e0g, in.lastfall)) + ")";
-}
-
-// The partial factors of a kind that no calculation takes, in one warning, grouped by why
-// not, in document order. Those that only this run takes not, the report names.
-void UnbenutzteTeilfaktoren(const C1ZirfCalc& calc, const C1ZirfInput& in) {
-    std::vector<std::string> teile;
-    for (const teilfaktoren::UnbenutzteGruppe& g : teilfaktoren::Unbenutzte(calc, in)) {
-        if (g.nieGenommen) {
-            teile.push_back(g.attribute + " (" + g.grund + ")");
-        }
-    }
-    if (!teile.empty()) {
-        calc.Hinweis("Teilsicherheitsbeiwerte, die der Lauf in der " + SituationText(in) +
-                     " nicht verwendet: " + Aufzaehlung(teile, "; "));
-    }
 }
 
 // A design combination whose action kind names another design situation than the run's.
@@ -173,7 +160,6 @@ void UnbenutzteLastfaelle(const C1ZirfCalc& calc, const C1ZirfInput& in) {
 
 void C1ZirfCalc::HinweiseFaktoren() const {
     const C1ZirfInput& in = *pInput;
-    UnbenutzteTeilfaktoren(*this, in);
     for (const C1ZirfInput::LFKombi& k : in.kombi) {
         if (einbindung::IstStrGeo(k.art)) {
             AndereSituation(*this, in, k);

@@ -27,6 +27,9 @@ constexpr double kMaxNeigung = 90.0;
 constexpr double kMinHoehe = 1e-9;
 // Below this the wall's back and the ground do not meet.
 constexpr double kMinNenner = 1e-9;
+// Lengths are given to the micrometre: a sum of them that rounding moves by less than this
+// is the length given.
+constexpr double kLaengenToleranz = 1e-9;
 
 using gleitkoerper::Punkt;
 
@@ -51,6 +54,21 @@ void C1ZirfCalc::PruefeEingabeTGF() const {
         }
     } else if (!(in.lv > 0.0)) {
         EingabeFehler("mate anker", "lv", "(Verpresslänge) muss positiv sein", kModul);
+    } else if (in.ankerlaenge - in.ankerspitze < in.lv - kLaengenToleranz) {
+        // The grouted body lies between the anchor's tip and its free length: an anchor
+        // shorter than that would put part of it in front of the wall, and the slip line's
+        // upper end, the middle of the body, too close to the wall.
+        const std::string spitze =
+            in.ankerspitze > 0.0
+                ? " und die Ankerspitze (geom ankerspitze = " + lastmeldung::Wert(in.ankerspitze) +
+                      " m) zusammen"
+                : std::string();
+        EingabeFehler(
+            "geom", "ankerlaenge",
+            "= " + lastmeldung::Wert(in.ankerlaenge) +
+                " m ist kürzer als die Verpresslänge (mate anker lv = " + lastmeldung::Wert(in.lv) +
+                " m)" + spitze + ": der Verpresskörper läge zum Teil vor der Wand",
+            kModul);
     }
     if (in.typ == 0) {
         if (!(in.qsk > 0.0)) {
@@ -99,14 +117,8 @@ void C1ZirfCalc::SetzeGleitfuge() {
     } else {
         // The middle of the grouted length.
         lvAnker = in.lv;
+        // Positive: the check of the input keeps the grouted length within the anchor.
         const double s = in.ankerlaenge - in.ankerspitze - lvAnker / 2.0;
-        if (!(s > 0.0)) {
-            EingabeFehler("geom", "ankerlaenge",
-                          "reicht nicht über die Ankerspitze (geom ankerspitze) und die halbe "
-                          "Verpresslänge (mate anker lv) hinaus: die Mitte der Verpressstrecke "
-                          "läge vor der Wand",
-                          kModul);
-        }
         xAnkerpunkt = s * std::cos(alphaA) + xAnkerkopf;
         yAnkerpunkt = s * std::sin(alphaA) + yAnkerkopf;
     }

@@ -105,7 +105,6 @@ namespace teilfaktoren {
 std::vector<UnbenutzteGruppe> Unbenutzte(const C1ZirfCalc& calc, const C1ZirfInput& in) {
     struct Gruppe {
         std::string grund;
-        bool nie;
         std::vector<const C1ZirfInput::SZahl*> zahlen;
     };
     std::vector<Gruppe> ohne;
@@ -118,13 +117,13 @@ std::vector<UnbenutzteGruppe> Unbenutzte(const C1ZirfCalc& calc, const C1ZirfInp
         auto gruppe = std::find_if(ohne.begin(), ohne.end(),
                                    [&grund](const Gruppe& g) { return g.grund == grund; });
         if (gruppe == ohne.end()) {
-            gruppe = ohne.insert(ohne.end(), {grund, NieGenommen(f->art), {}});
+            gruppe = ohne.insert(ohne.end(), {grund, {}});
         }
         gruppe->zahlen.push_back(&z);
     }
     std::vector<UnbenutzteGruppe> gruppen;
     for (const Gruppe& g : ohne) {
-        gruppen.push_back({Attributliste(g.zahlen), g.grund, g.nie});
+        gruppen.push_back({Attributliste(g.zahlen), g.grund});
     }
     return gruppen;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 // The partial factors a document gives and no calculation of its run takes, grouped by why
-// not. A factor of a kind that no calculation of the program takes (gamma_q, gamma_a, ggr,
-// ggl) may be written in the belief that it acts: the run warns of it. One that the run's
-// design situation or wall does not take (the factors of the other situations, gammaG of a
-// wall that nothing loads with it, the factor of the pressure at rest without its mode) is
-// taken where that applies; the report's chapter of the design situation names it.
+// not: those of a kind that no calculation of the program takes (gamma_q, gamma_a, ggr, ggl),
+// and those that the run's design situation or wall does not take (the factors of the other
+// situations, gammaG of a wall that nothing loads with it, the factor of the pressure at rest
+// without its mode). The suite's host writes the whole table into every document, so none of
+// them is a warning: the report's chapter of the design situation names them, with why.
 
 #include <string>
 #include <vector>
@@ -18,7 +18,6 @@ namespace teilfaktoren {
 struct UnbenutzteGruppe {
     std::string attribute; // "teil ggr1, ggr2, lastUeberlagerung sicherheitsbeiwerte gamma_a_1"
     std::string grund;     // why the run takes them not
-    bool nieGenommen;      // a kind that no calculation of the program takes
 };
 
 // The groups in document order of their first factor.

@@ -1,6 +1,9 @@
 #include "cli/HostConsole.h"
 
+#include "platform/Kernel.h"
+
 #include <cstdio>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -18,6 +21,15 @@ ProgressLine& Line() {
     static ProgressLine line;
     return line;
 }
+
+// The input of the run under way, as its lines name it ("[2/6] NAME.xml").
+std::string& RunLabel() {
+    static std::string label;
+    return label;
+}
+
+// Where in the program an error arose is for the developer, not the user.
+constexpr const char* kModulZeile = "im Modul: ";
 
 // Back to the start of the line, and the rest of a longer text before cleared.
 void Draw(ProgressLine& line) {
@@ -65,10 +77,22 @@ void ShowHostMessage(int value, int maximum, const std::string& text) {
     // "2 " only clears the status text: nothing to show.
 }
 
-void ShowMessageBox(const std::string& text) {
+void SetRunLabel(const std::string& label) {
+    RunLabel() = label;
+}
+
+void ShowMessageBox(const std::string& text, QEL_MessageKind kind) {
     EndProgressLine();
-    const auto end = text.find_last_not_of('\n');
-    std::fprintf(stderr, "%s\n", end == std::string::npos ? "" : text.substr(0, end + 1).c_str());
+    const std::string prefix = "zirf: " + (RunLabel().empty() ? "" : RunLabel() + ": ") +
+                               (kind == QEL_MessageKind::Error ? "Fehler: " : "Warnung: ");
+    const bool entwickler = QEL_IsDeveloperSwitchOn();
+    std::istringstream zeilen(text);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        if (zeile.empty() || (!entwickler && zeile.rfind(kModulZeile, 0) == 0)) {
+            continue;
+        }
+        std::fprintf(stderr, "%s%s\n", prefix.c_str(), zeile.c_str());
+    }
 }
 
 void EndProgressLine() {

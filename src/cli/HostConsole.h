@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FailedChecks.h"
+#include "platform/MessageBox.h"
 
 #include <string>
 
@@ -9,7 +10,13 @@
 // line, drawn again in place at each step; elsewhere (a file, a pipe) each is a line of
 // its own.
 void ShowHostMessage(int value, int maximum, const std::string& text);
-void ShowMessageBox(const std::string& text);
+// Names the input whose run the following messages are of, as the other lines of its run
+// name it ("[2/6] NAME.xml").
+void SetRunLabel(const std::string& label);
+// Each line of a message, after the run's prefix and what it tells: "zirf: NAME.xml:
+// Warnung: …" (the run goes on) or "zirf: NAME.xml: Fehler: …" (the error that ends it). The
+// line naming the program's module of an error only with the developer switch.
+void ShowMessageBox(const std::string& text, QEL_MessageKind kind);
 // Ends the line drawn in place, so that what follows starts a line of its own.
 void EndProgressLine();
 // Says a check whose verdict failed, after the lines of the run it is of, also in a

@@ -291,11 +291,12 @@ int RunZirfInputs(const ZirfOptions& options,
         QEL_ForgetPlacedOutputs();
         QEL_ClearFailedChecks();
         CalculationRan() = false;
-        const int status = runOne(name);
-        EndProgressLine();
         const std::string input =
             (n > 1 ? "[" + std::to_string(i + 1) + "/" + std::to_string(n) + "] " : std::string()) +
             name;
+        SetRunLabel(input);
+        const int status = runOne(name);
+        EndProgressLine();
         ShowFailedChecks(input, status);
         if (!options.quiet) {
             std::fprintf(stderr, "zirf: %s\nzirf: %s: status %d, %s\n",

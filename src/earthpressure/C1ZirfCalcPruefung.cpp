@@ -19,6 +19,8 @@ constexpr const char* kModul = "C1ZirfCalc::PruefeEingabe";
 // Thinner input layers cannot carry the wall line.
 constexpr double kMinDicke = 0.0001;
 constexpr double kMaxPhi = 90.0;
+// A buoyant unit weight below this stands for gamma − 10: the layer table takes it so.
+constexpr double kGammaFeuchtGegeben = 0.001;
 // Depths closer than this merge into one layer boundary: an anchor that near the head or
 // the excavation level would leave a span without length.
 constexpr double kMinAbstandAnker = 0.001;
@@ -85,6 +87,17 @@ void PruefeBoden(const C1ZirfInput& in) {
         }
         if (s.gamma < 0.0 || s.gamma_feucht < 0.0) {
             Fehler(wo + "die Wichten gamma und gamma_feucht dürfen nicht negativ sein.");
+        }
+        // gamma_feucht is the buoyant unit weight γ′ = γsat − γw, which always lies below the
+        // unit weight above water (γsat − γ is the water the pores lack, less than γw): one at
+        // or above gamma is the moist unit weight its name suggests, and would design the
+        // wall short. Below 0.001 it stands for gamma − 10 and is not taken.
+        const bool gammaFeuchtGenommen = s.gamma_feucht >= kGammaFeuchtGegeben || s.gamma <= 0.0;
+        if (gammaFeuchtGenommen && s.gamma_feucht > 0.0 && s.gamma_feucht >= s.gamma) {
+            Fehler(wo + "die Wichte unter Wasser gamma_feucht = " + Zahl(s.gamma_feucht) +
+                   " kN/m³ ist nicht kleiner als die Wichte gamma = " + Zahl(s.gamma) +
+                   " kN/m³ der Schicht; gamma_feucht ist die Wichte unter Auftrieb γ′ (etwa "
+                   "gamma − 10), nicht die feuchte Wichte.");
         }
         if (s.coh < 0.0) {
             Fehler(wo + "die Kohäsion coh = " + Zahl(s.coh) + " kN/m² darf nicht negativ sein.");

@@ -39,8 +39,8 @@ enum StatusText {
     kBerechnungStarten = 467,
 };
 
-// The run goes on with the output after the user has been told, and why: in which load
-// state and what the wall lacks there.
+// No design could be made: the run goes on with the output after the user has been told,
+// as an error, and why: in which load state and what the wall lacks there.
 void ShowDivergence(const C1QEL& qel, const C1ZirfCalc& calc) {
     std::string text;
     std::string meldung =
@@ -49,7 +49,7 @@ void ShowDivergence(const C1QEL& qel, const C1ZirfCalc& calc) {
         std::string zeile;
         meldung += "\n " + qel.LOC_TranslateX(zeile, grund.c_str());
     }
-    QEL_MessageBox(meldung);
+    QEL_MessageBox(meldung, QEL_MessageKind::Error);
 }
 
 // A load state the wall cannot stand in is left out of every value: the user is told.
@@ -190,10 +190,10 @@ ZirfRunOutcome ZirfRun(QEDOM_HANDLE hDoc, int flag) {
         e.Report();
     } catch (const std::bad_alloc&) {
         EndFailedRun(hDoc, flag);
-        QEL_MessageBox("Calculation aborted: not enough memory");
+        QEL_MessageBox("Calculation aborted: not enough memory", QEL_MessageKind::Error);
     } catch (...) {
         EndFailedRun(hDoc, flag);
-        QEL_MessageBox("Calculation aborted");
+        QEL_MessageBox("Calculation aborted", QEL_MessageKind::Error);
     }
     return ZirfRunOutcome::Failed;
 }

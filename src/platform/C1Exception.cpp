@@ -50,7 +50,7 @@ std::string C1Exception::Message() const {
 
 int C1Exception::Report() const {
     if (code == 1) {
-        QEL_MessageBox(Message());
+        QEL_MessageBox(Message(), QEL_MessageKind::Error);
     }
     return 0;
 }

@@ -16,10 +16,10 @@ std::vector<std::string>& Shown() {
 
 } // namespace
 
-int QEL_MessageBox(const std::string& text) {
+int QEL_MessageBox(const std::string& text, QEL_MessageKind kind) {
     Shown().push_back(text);
     if (Sink()) {
-        Sink()(text);
+        Sink()(text, kind);
     }
     return 1;
 }

@@ -6,10 +6,14 @@
 
 // Message boxes never block here: every message is recorded and handed to the
 // host's sink (the command-line host prints it on stderr).
-using QEL_MessageSink = std::function<void(const std::string&)>;
+
+// What a message tells: a warning, after which the run goes on, or the error that ends it.
+enum class QEL_MessageKind { Warning, Error };
+
+using QEL_MessageSink = std::function<void(const std::string&, QEL_MessageKind)>;
 
 // Shows a message with an OK button; returns 1 (the OK answer).
-int QEL_MessageBox(const std::string& text);
+int QEL_MessageBox(const std::string& text, QEL_MessageKind kind = QEL_MessageKind::Warning);
 
 // The host installs its sink; an empty sink only records.
 void QEL_SetMessageSink(QEL_MessageSink sink);

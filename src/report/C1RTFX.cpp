@@ -117,7 +117,7 @@ C1RTFX::~C1RTFX() {
         const QELRTFXDocument* document = QELRTFX_OpenDocument();
         const std::string name = document != nullptr ? document->FileName() : std::string();
         if (QELRTFX_Close(0) == 0 && !name.empty()) {
-            QEL_MessageBox(ReportNotWrittenText(name));
+            QEL_MessageBox(ReportNotWrittenText(name), QEL_MessageKind::Error);
         }
         --m_nOpen;
     }
@@ -226,7 +226,8 @@ int C1RTFX::CheckFileNotOpen(const std::string& fileName) {
     // Says what keeps the report from being written; the file itself is left alone.
     const QEL_OutputCheck check = QEL_CheckOutputFile(fileName);
     if (check.problem != QEL_OutputProblem::None) {
-        QEL_MessageBox(ReportNotWritableText(fileName, QEL_OutputProblemText(check)));
+        QEL_MessageBox(ReportNotWritableText(fileName, QEL_OutputProblemText(check)),
+                       QEL_MessageKind::Error);
     }
     return 1;
 }

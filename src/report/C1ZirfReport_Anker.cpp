@@ -13,11 +13,16 @@
 #include "report/ReportSicht.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 
 namespace {
+
+// Room for a fixity in per cent with one decimal.
+constexpr std::size_t kProzentStellen = 16;
 
 // Rows of the slip body by their string-table entry.
 constexpr int kGleitkoerper = 348;
@@ -235,6 +240,15 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
     }
     rtf.WriteEintrag(kGleitwinkel, {tgf.thetaGleit * calc.GradFaktor});
     rtf.EndRow();
+    rtf.ReadTemplate(ReportBlocks::kGleitfugeFuss);
+    if (calc.einspannung > 0.0) {
+        std::array<char, kProzentStellen> prozent{};
+        std::snprintf(prozent.data(), prozent.size(), "%.1f", calc.einspannung);
+        rtf.WriteZeile(1, {std::string(prozent.data())});
+    } else {
+        rtf.WriteZeile(2);
+    }
+    rtf.WriteZeile(3);
 
     rtf.ReadTemplate(ReportBlocks::kGleitkoerperKraefte);
     rtf.WriteEintrag(kKraefteTitel);

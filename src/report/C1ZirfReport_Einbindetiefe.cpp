@@ -143,10 +143,23 @@ int C1ZirfReport::WriteEinbindetiefe(int) {
     } else {
         rtf.WriteEintrag(kVollEingespannt);
     }
+    // What the fixity computed with means, and how the extra depth follows from it: only a
+    // design (also the one a checked wall stands as) takes Lackner's from its foot force.
+    if (in.mitanker > 0 && calc.einspannung > 0.0) {
+        const bool bemessen = in.berart == 0 || (nachweis && !calc.gegebeneTiefe);
+        rtf.ReadTemplate(ReportBlocks::kEinspannungMethode);
+        rtf.WriteZeile(1);
+        rtf.WriteZeile(bemessen ? 2 : 3);
+    }
 
     rtf.ReadTemplate(ReportBlocks::kErddruckAnsatz);
     WriteAnsatz(rtf, kAktivNormal, in.nwstand, in.erhstand);
     WriteAnsatz(rtf, kPassivNormal, in.nwwand, in.erhwand);
+    if (in.mitanker > 0 && in.kumlag == 0) {
+        rtf.ReadTemplate(ReportBlocks::kUmlagerungUmfang);
+        rtf.WriteZeile(1);
+        rtf.WriteZeile(2);
+    }
 
     rtf.ReadTemplate(ReportBlocks::kSystem);
     if (in.mitverd == 1) {

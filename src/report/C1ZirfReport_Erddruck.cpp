@@ -281,6 +281,13 @@ private:
         return summe;
     }
 
+    // The vertical force of a bounded load presses with the wedge coefficient of the layers
+    // it spreads through, each by its thickness there.
+    void KeilGemittelt() {
+        rtf.ReadTemplate(ReportBlocks::kKeilGemittelt);
+        rtf.WriteZeile(1);
+    }
+
     void BlockVertikal() {
         const auto& oben = *k.lauf.blockOben;
         const auto& unten = *k.lauf.blockUnten;
@@ -308,6 +315,7 @@ private:
             }
         }
         rtf.EndRow();
+        KeilGemittelt();
     }
 
     void BlockHorizontal() {
@@ -360,6 +368,7 @@ private:
             }
         }
         rtf.EndRow();
+        KeilGemittelt();
     }
 
     static void Figur(std::array<std::string, 8>& zellen, std::size_t ab, double von, double bis,
@@ -441,6 +450,8 @@ private:
             }
         }
         rtf.EndRow();
+        rtf.ReadTemplate(ReportBlocks::kWasserHydrostatisch);
+        rtf.WriteZeile(1);
     }
 
     C1QEL& qel;

@@ -19,6 +19,9 @@
 
 namespace {
 
+// mate anker typ of a tie rod on an anchor plate.
+constexpr int kAnkerplatte = 1;
+
 // Rows by their string-table entry.
 constexpr int kKomponenteTitel = 333;
 constexpr int kVertikalTitel = 236;
@@ -83,6 +86,9 @@ int C1ZirfReport::WriteVertikalnachweis(bool anker) {
     // A sum that prints as 0.00 holds, whichever sign it had before rounding.
     const bool eingehalten = SindZahlen({n.summe}) && Gedruckt(n.summe, kStellenSumme) >= 0.0;
     rtf.WriteEintrag(eingehalten ? kEingehalten : kNicht);
+    // The check is the equilibrium of the wall friction assumed; what it is not, it says.
+    rtf.ReadTemplate(ReportBlocks::kNichtNachgewiesen);
+    rtf.WriteZeile(in.MitBodenanker() && in.typ == kAnkerplatte ? 2 : 1);
     // What holds the wall up over what holds it down: beyond 1 where the sum is negative.
     const std::optional<double> ausnutzung = Ausnutzung(n.oben, n.unten);
     const std::string zustand = ReportSicht::Zustand(calc, n.zustand);

@@ -98,6 +98,20 @@ inline constexpr C1TemplateBlock kBemessungssituation{530, 10};
 inline constexpr C1TemplateBlock kSchnittgroessenLinien{540, 1};
 // What the side beside a row of the internal forces means where the normal force steps.
 inline constexpr C1TemplateBlock kNormalkraftSeite{580, 1};
+// What a fixity of the anchored wall's foot is, then how its extra depth is found: for a
+// designed depth, or for a given one shorter than its design.
+inline constexpr C1TemplateBlock kEinspannungMethode{556, 3};
+// Which earth pressure the redistribution takes, and which it leaves.
+inline constexpr C1TemplateBlock kUmlagerungUmfang{559, 2};
+// Where the deep slip line ends at the foot (a fixed or partly fixed foot, or a free one),
+// then which loads each share takes.
+inline constexpr C1TemplateBlock kGleitfugeFuss{561, 3};
+// Under the water pressure table: how it is made.
+inline constexpr C1TemplateBlock kWasserHydrostatisch{564, 1};
+// Under the tables of bounded loads: the coefficient of their earth pressure in layers.
+inline constexpr C1TemplateBlock kKeilGemittelt{565, 1};
+// What the program does not check: without and with an anchor plate.
+inline constexpr C1TemplateBlock kNichtNachgewiesen{566, 2};
 
 inline constexpr std::array kAlle = {kModus,
                                      kSystemUndBelastung,
@@ -162,6 +176,12 @@ inline constexpr std::array kAlle = {kModus,
                                      kLastzustaende,
                                      kBemessungssituation,
                                      kSchnittgroessenLinien,
-                                     kNormalkraftSeite};
+                                     kNormalkraftSeite,
+                                     kEinspannungMethode,
+                                     kUmlagerungUmfang,
+                                     kGleitfugeFuss,
+                                     kWasserHydrostatisch,
+                                     kKeilGemittelt,
+                                     kNichtNachgewiesen};
 
 } // namespace ReportBlocks

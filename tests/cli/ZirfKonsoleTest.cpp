@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -106,7 +108,7 @@ TEST_F(ZirfKonsole, OnATerminalTheProgressIsOneLineDrawnInPlace) {
 
     // So does a message box shown while the line is drawn.
     const std::string warned = RunZirfOnTerminal("divergiert.xml");
-    const auto box = warned.find("Iteration divergiert");
+    const auto box = warned.find("zirf: divergiert.xml: Fehler: Iteration divergiert");
     ASSERT_NE(box, std::string::npos) << warned;
     EXPECT_EQ(warned.substr(box - 2, 2), "\r\n") << warned;
     EXPECT_TRUE(EndsWith(warned, "zirf: divergiert.xml: status 1, ended with an error\r\n"))
@@ -122,6 +124,57 @@ TEST_F(ZirfKonsole, OnATerminalTheProgressIsOneLineDrawnInPlace) {
     const std::string zeile = "zirf: profil.xml: Nachweis nicht erfüllt: Profil, Ausnutzung ";
     EXPECT_TRUE(Contains(RunZirfOnTerminal("profil.xml"), "end of run\r\n" + zeile));
     EXPECT_EQ(RunZirfOnTerminal("-q profil.xml").rfind(zeile, 0), 0u);
+}
+
+// Every line of a message names the input of its run and what it tells, as the lines of the
+// failing checks do, so that a script can tell a warning (the run went on) from the error
+// that ended it, and which input either is of, also in a call of several inputs. Where in
+// the program an error arose is for the developer: its line shows with the developer switch
+// only.
+TEST_F(ZirfKonsole, EveryMessageLineCarriesTheRunsPrefixAndWhatItTells) {
+    // geom and bome give the water behind the wall with two numbers: a warning. A buoyant
+    // unit weight above the layer's own: the error that ends the run.
+    const std::string beispiel = ExampleText("kragwand_sand.xml");
+    ScratchFolder::Write("zweimal.xml", MitAttribut(beispiel, "geom", "tgh", "39.0"));
+    ScratchFolder::Write("schwer.xml", MitAttribut(beispiel, "gruppe", "gamma_feucht", "19.0"));
+    const std::string warnung =
+        "zirf: zweimal.xml: Warnung: xml-Eingabedatei: tgh (Wasserspiegel hinter der Wand";
+    const std::string fehler = "zirf: schwer.xml: Fehler: Bodenschicht ";
+    const struct {
+        const char* args;
+        const char* env;
+        std::vector<std::string> zeilen; // the message lines, in order
+        bool modul;                      // the line naming the program's module shows
+    } faelle[] = {
+        {"-q zweimal.xml", "QELUSER=", {warnung}, false},
+        {"-q schwer.xml", "QELUSER=", {fehler}, false},
+        {"-q zweimal.xml schwer.xml",
+         "QELUSER=",
+         {"zirf: [1/2] zweimal.xml: Warnung: xml-Eingabedatei: tgh",
+          "zirf: [2/2] schwer.xml: Fehler: Bodenschicht "},
+         false},
+        {"-q schwer.xml", "QELUSER=KESTL", {fehler, "zirf: schwer.xml: Fehler: im Modul: "}, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.env) + " " + f.args);
+        const ZirfCall r = RunZirf(f.args, f.env);
+        std::size_t an = 0;
+        for (const std::string& zeile : f.zeilen) {
+            an = r.err.find(zeile, an);
+            ASSERT_NE(an, std::string::npos) << zeile << "\n" << r.err;
+            EXPECT_TRUE(an == 0 || r.err[an - 1] == '\n') << r.err;
+        }
+        EXPECT_EQ(Contains(r.err, "im Modul"), f.modul) << r.err;
+        // Every line of the quiet call without the developer switch is one of its messages.
+        if (std::string(f.env) == "QELUSER=") {
+            std::istringstream zeilen(r.err);
+            for (std::string zeile; std::getline(zeilen, zeile);) {
+                EXPECT_TRUE(zeile.rfind("zirf: ", 0) == 0 && (Contains(zeile, ".xml: Warnung: ") ||
+                                                              Contains(zeile, ".xml: Fehler: ")))
+                    << zeile;
+            }
+        }
+    }
 }
 
 } // namespace

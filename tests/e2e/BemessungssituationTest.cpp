@@ -35,8 +35,6 @@ constexpr double kAnker = 1.5;
 constexpr double kTolT = 0.01;
 constexpr double kGedruckt1 = 0.05 + 1e-9;
 
-const std::string kUnbenutzt = "Teilsicherheitsbeiwerte, die der Lauf in der ";
-
 // The free foot's depth and anchor force by hand: the design moments about the anchor of
 // gammaG·Ea and Ep·eta_p/gamma_Ep balance at t, and the anchor takes gammaG·Ea - Ep/gamma_Ep
 // (eta_p 1).
@@ -261,15 +259,15 @@ std::string MitNieGenommenen(std::string dokument) {
     return dokument;
 }
 
-// A partial factor the document gives and no calculation of the program takes (gamma_q,
-// gamma_a, ggr, ggl) is named, all of them in one warning (status 3), and only those. The
-// factors that only this run takes not (those of the situations not chosen, and of the
-// run's own what its wall does not take) the report's chapter of the design situation
-// names in one row, with why: the dry cantilever takes load case 1 with its rule's factor
-// and gammaG nowhere; water behind the wall standing higher takes gammaG; the increased
-// active pressure mixes in gamma_e0g. A factor taken is named in neither. The examples give
-// no factor of the kinds never taken: their runs name none.
-TEST(Bemessungssituation, PartialFactorsNoCalculationTakesAreNamedOnce) {
+// The whole partial-factor table, as the suite's host writes it into every document, leaves
+// the run as it was: the same status (0 for the examples), messages and values. The factors
+// it does not take are named in the report's chapter of the design situation only, in one
+// row, with why: those of the kinds no calculation of the program takes (gamma_q, gamma_a,
+// ggr, ggl), those of the situations not chosen, and of the run's own what its wall does not
+// take: the dry cantilever takes load case 1 with its rule's factor and gammaG nowhere; water
+// behind the wall standing higher takes gammaG; the increased active pressure mixes in
+// gamma_e0g. A factor taken is named nowhere.
+TEST(Bemessungssituation, TheHostsWholeFactorTableCompletesCleanAndTheReportNamesWhatIsNotTaken) {
     const std::string krag = ExampleText("kragwand_sand.xml");
     const std::string anker = ExampleText("anker_sand.xml");
     const auto wasser = [](std::string d) {
@@ -288,31 +286,35 @@ TEST(Bemessungssituation, PartialFactorsNoCalculationTakesAreNamedOnce) {
         std::string dokument;
         std::vector<std::string> genommen; // of situation 1: never named
         std::vector<std::string> auch;     // of situation 1: named in the report
+        int status;                        // of the variant without the factors of no use: 3
+                                           // where its rule gives load case 1 another factor
     } faelle[] = {
-        {"anchored", anker, {"gamma_g_1", "gep1"}, {"gamma_e0g_1"}},
+        {"anchored", anker, {"gamma_g_1", "gep1"}, {"gamma_e0g_1"}, 0},
         {"anchored, increased active pressure",
          erhoeht(anker),
          {"gamma_g_1", "gamma_e0g_1", "gep1"},
-         {}},
-        {"dry cantilever", krag, {"gep1"}, {"gamma_g_1", "gamma_e0g_1"}},
-        {"cantilever, water behind higher", wasser(krag), {"gamma_g_1", "gep1"}, {"gamma_e0g_1"}},
+         {},
+         3},
+        {"dry cantilever", krag, {"gep1"}, {"gamma_g_1", "gamma_e0g_1"}, 0},
+        {"cantilever, water behind higher",
+         wasser(krag),
+         {"gamma_g_1", "gep1"},
+         {"gamma_e0g_1"},
+         3},
     };
     const std::string kZeile = "Nicht angesetzte Teilsicherheitsbeiwerte der Eingabe: ";
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const ZirfLauf beispiel = RunZirf(f.dokument);
         ASSERT_TRUE(beispiel.hatErgebnis) << beispiel.meldungen;
-        EXPECT_EQ(Anzahl(beispiel.meldungen, kUnbenutzt), 0) << beispiel.meldungen;
+        EXPECT_EQ(beispiel.status, f.status) << beispiel.meldungen;
 
         const ZirfLauf lauf = RunZirf(MitNieGenommenen(f.dokument));
         ASSERT_TRUE(lauf.hatErgebnis) << lauf.meldungen;
-        EXPECT_EQ(lauf.status, 3);
-        ASSERT_EQ(Anzahl(lauf.meldungen, kUnbenutzt), 1) << lauf.meldungen;
-        // One line more than the example's: the warning, first.
-        ASSERT_EQ(lauf.meldungen.rfind(kUnbenutzt, 0), 0u) << lauf.meldungen;
-        const std::size_t zeilenende = lauf.meldungen.find('\n');
-        const std::string warnung = lauf.meldungen.substr(0, zeilenende);
-        EXPECT_EQ(lauf.meldungen.substr(zeilenende + 1), beispiel.meldungen);
+        EXPECT_EQ(lauf.status, f.status) << lauf.meldungen;
+        EXPECT_EQ(lauf.meldungen, beispiel.meldungen);
+        EXPECT_EQ(ErgebnisXml(lauf.ergebnis).Wert({"geometrie"}, "t_cal"),
+                  ErgebnisXml(beispiel.ergebnis).Wert({"geometrie"}, "t_cal"));
         const std::string text = rtfcheck::BodyText(lauf.bericht);
         const std::size_t an = text.find(kZeile);
         ASSERT_NE(an, std::string::npos) << text;
@@ -321,18 +323,12 @@ TEST(Bemessungssituation, PartialFactorsNoCalculationTakesAreNamedOnce) {
         const auto nennt = [](const std::string& wo, const std::string& name) {
             return std::regex_search(wo, std::regex("[ ]" + name + "([,; ]|$)"));
         };
-        for (const std::string& name : kNieGenommen) {
-            EXPECT_TRUE(nennt(warnung, name)) << name << ": " << warnung;
-            EXPECT_TRUE(nennt(zeile, name)) << name << ": " << zeile;
-        }
-        for (const std::vector<std::string>* namen : {&andere, &f.auch}) {
+        for (const std::vector<std::string>* namen : {&kNieGenommen, &andere, &f.auch}) {
             for (const std::string& name : *namen) {
-                EXPECT_FALSE(nennt(warnung, name)) << name << ": " << warnung;
                 EXPECT_TRUE(nennt(zeile, name)) << name << ": " << zeile;
             }
         }
         for (const std::string& name : f.genommen) {
-            EXPECT_FALSE(nennt(warnung, name)) << name << ": " << warnung;
             EXPECT_FALSE(nennt(zeile, name)) << name << ": " << zeile;
         }
 

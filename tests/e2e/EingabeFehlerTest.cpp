@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -154,6 +156,80 @@ TEST(EingabeFehler, RootNamesLongerThanTheReportHeadEndTheRun) {
     EXPECT_EQ(lauf.status, 0) << lauf.meldungen;
     EXPECT_NE(lauf.bericht.find(imKopf + "  V"), std::string::npos);
     EXPECT_EQ(lauf.meldungen.find("Zeichen"), std::string::npos) << lauf.meldungen;
+}
+
+// Two traps of the input that would design a wall short, or check an anchor that cannot be
+// built, without a word. gamma_feucht is the buoyant unit weight γ′ = γsat − γw, which lies
+// below the unit weight above water γ for every soil (γsat − γ, the water the pores lack,
+// is less than γw): one at or above gamma is the moist weight its name suggests. The grouted
+// body lies within the anchor, ending ankerspitze before its tip: an anchor shorter than lv
+// and ankerspitze together would have part of it in front of the wall. The edges are taken:
+// a buoyant weight just below gamma, and an anchor grouted along its whole length, also
+// where its decimal lengths do not add up in binary (8.7 + 11.3).
+TEST(EingabeFehler, ABuoyantWeightAtOrAboveTheLayersOrAnAnchorShorterThanItsGroutEndsTheRun) {
+    // examples/anker_frei.xml: layer 2 "Sand, dicht gelagert" with gamma 19, partly below the
+    // water behind the wall (tgh 3 m); a grouted anchor (mate anker typ 0) of ankerlaenge
+    // 20 m with lv 8 m and ankerspitze 0, whose deep slip line is checked (geom anker 1).
+    const std::string beispiel = ExampleText("anker_frei.xml");
+    const std::string schicht = "gruppe nr=\"2\"";
+    const auto mit = [&](std::initializer_list<std::pair<const char*, const char*>> werte) {
+        std::string dokument = beispiel;
+        for (const auto& [attribut, wert] : werte) {
+            const bool boden = std::string(attribut) == "gamma_feucht";
+            const bool material = std::string(attribut) == "lv";
+            dokument = MitAttribut(dokument,
+                                   boden      ? schicht
+                                   : material ? "anker"
+                                              : "geom",
+                                   attribut, wert);
+        }
+        return dokument;
+    };
+    const std::string schichtName = "Bodenschicht \"Sand, dicht gelagert\" (bode gruppe nr 2): ";
+    const std::string anker = "xml-Eingabedatei, Element 'geom': Attribut 'ankerlaenge' = ";
+    const struct {
+        const char* name;
+        std::string dokument;
+        std::vector<std::string> meldung; // empty: the run completes
+    } faelle[] = {
+        {"moist weight above gamma",
+         mit({{"gamma_feucht", "20"}}),
+         {schichtName + "die Wichte unter Wasser gamma_feucht = 20 kN/m³",
+          "die Wichte gamma = 19 kN/m³"}},
+        {"buoyant weight equal to gamma",
+         mit({{"gamma_feucht", "19"}}),
+         {schichtName + "die Wichte unter Wasser gamma_feucht = 19 kN/m³"}},
+        {"buoyant weight just below gamma", mit({{"gamma_feucht", "18.9"}}), {}},
+        {"anchor shorter than its grouted length",
+         mit({{"ankerlaenge", "7.5"}}),
+         {anker + "7.5 m ist kürzer als die Verpresslänge (mate anker lv = 8 m):"}},
+        {"grouted length longer than the anchor",
+         mit({{"lv", "20.5"}}),
+         {anker + "20 m ist kürzer als die Verpresslänge (mate anker lv = 20.5 m):"}},
+        {"grouted length and tip longer than the anchor",
+         mit({{"lv", "19.5"}, {"ankerspitze", "1"}}),
+         {anker + "20 m ist kürzer als die Verpresslänge (mate anker lv = 19.5 m) und die "
+                  "Ankerspitze (geom ankerspitze = 1 m) zusammen"}},
+        {"anchor grouted along its whole length", mit({{"lv", "20"}}), {}},
+        {"grouted length and tip as long as the anchor",
+         mit({{"lv", "8.7"}, {"ankerspitze", "11.3"}}),
+         {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const ZirfLauf lauf = RunZirf(f.dokument);
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(lauf.hatErgebnis) << lauf.meldungen;
+            EXPECT_TRUE(lauf.status == 0 || lauf.status == 3) << lauf.meldungen;
+            continue;
+        }
+        EXPECT_EQ(lauf.status, 1) << lauf.meldungen;
+        EXPECT_FALSE(lauf.hatErgebnis);
+        for (const std::string& teil : f.meldung) {
+            EXPECT_NE(lauf.meldungen.find(teil), std::string::npos) << teil << "\n"
+                                                                    << lauf.meldungen;
+        }
+    }
 }
 
 } // namespace

@@ -175,7 +175,7 @@ Zeile Unbenutzt(const char* element, const char* attribut, const char* beispiel,
             {WieDok(ganz ? "-2147483648" : "-1e300", [](const std::string& dok) { return dok; })}};
 }
 // A partial factor of a kind that no calculation takes: any number gives the example's
-// result (the example gives none), and the run names it in a warning.
+// result and status (the example gives none); only the report names it, as not taken.
 Zeile NieGenommen(const char* element, const char* attribut, const char* beispiel, const char* ziel,
                   const char* zielAttribut) {
     return {element,
@@ -184,9 +184,7 @@ Zeile NieGenommen(const char* element, const char* attribut, const char* beispie
             ziel,
             zielAttribut,
             nullptr,
-            {ErgebnisWieDokHinweis("-1e300", [](const std::string& dok) { return dok; },
-                                   {"Teilsicherheitsbeiwerte, die der Lauf in der ",
-                                    std::string(" ") + zielAttribut + " ("})}};
+            {ErgebnisWieDok("-1e300", [](const std::string& dok) { return dok; })}};
 }
 // The whole number of a table of switches or codes that nothing reads.
 Zeile UnbenutztGanz(const char* element, const char* attribut, const char* beispiel,

@@ -17,12 +17,32 @@
 #include <vector>
 
 struct ZirfLauf {
-    int status = -1;          // exit status of zirf
-    std::string meldungen;    // what it wrote to stderr (messages shown to the user)
+    int status = -1;     // exit status of zirf
+    std::string ausgabe; // what it wrote to stderr, as written
+    // The same, each line of a message without the run's prefix and kind ("zirf: wand.xml:
+    // Warnung: "): the texts of the messages shown to the user, and the other lines as written.
+    std::string meldungen;
     std::string ergebnis;     // the saved document NAME.result.xml ("" when missing)
     std::string bericht;      // the report NAME.rtf ("" when missing)
     bool hatErgebnis = false; // NAME.result.xml was written
 };
+
+// The lines of `ausgabe` with the prefix of the messages of the run of `eingabe` taken away.
+inline std::string OhneLaufPraefix(const std::string& ausgabe, const std::string& eingabe) {
+    std::istringstream zeilen(ausgabe);
+    std::string text;
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        for (const char* art : {"Warnung: ", "Fehler: "}) {
+            const std::string praefix = "zirf: " + eingabe + ": " + art;
+            if (zeile.rfind(praefix, 0) == 0) {
+                zeile.erase(0, praefix.size());
+                break;
+            }
+        }
+        text += zeile + "\n";
+    }
+    return text;
+}
 
 // Runs zirf on the document text, quietly (no progress lines) unless `leise` is false; the
 // files of the run are read before the scratch folder goes. A run that hangs is ended when
@@ -37,7 +57,8 @@ inline ZirfLauf RunZirf(const std::string& dokument, const std::string& name = "
     const int raw = std::system(command.c_str());
     ZirfLauf lauf;
     lauf.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    lauf.meldungen = ScratchFolder::Read("zirf.err");
+    lauf.ausgabe = ScratchFolder::Read("zirf.err");
+    lauf.meldungen = OhneLaufPraefix(lauf.ausgabe, name + ".xml");
     lauf.hatErgebnis = std::filesystem::exists(name + ".result.xml");
     lauf.ergebnis = ScratchFolder::Read(name + ".result.xml");
     lauf.bericht = ScratchFolder::Read(name + ".rtf");

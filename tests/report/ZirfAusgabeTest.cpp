@@ -48,7 +48,7 @@ Lauf Ausgabe(const std::string& beispiel, const std::function<void(C1ZirfInput&)
              bool mitTGF = true, const std::function<void(C1ZirfCalc&)>& nachRechnung = {}) {
     ScratchFolder folder("ausgabe");
     Lauf lauf;
-    QEL_SetMessageSink([&](const std::string& m) { lauf.meldungen.push_back(m); });
+    QEL_SetMessageSink([&](const std::string& m, QEL_MessageKind) { lauf.meldungen.push_back(m); });
     std::string error;
     const QEDOM_HANDLE doc = QEDOM_LoadDocument(
         std::string(ZIRF_SOURCE_DIR) + "/" +
