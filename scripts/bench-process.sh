@@ -4,7 +4,9 @@
 # turn with zirf on one processor. For each example the medians of wall and processor
 # time and of the minor page faults, and the median ratio zirf/hello-world; then zirf's
 # own start (a call refused for its unknown option --help) and one call over a batch
-# of inputs, as complete runs per second.
+# of inputs into one folder, as complete runs per second and processor time per input;
+# BATCH may name several sizes ("200 2000"), so that the cost per input of a small and a
+# large batch stand side by side.
 #
 #   scripts/bench-process.sh [RUNS [CPU [BATCH]]]    (defaults: 21 runs, processor 2, 200 inputs)
 set -euo pipefail
@@ -50,20 +52,24 @@ for input in "$root"/examples/*.xml; do
   report "$(basename "$input" .xml)" "$zirf" -q -o "$work/out" "$input"
 done
 
-# A batch: the examples over and over under names of their own.
-inputs=()
+# A batch: the examples over and over under names of their own, into one folder.
 examples=("$root"/examples/*.xml)
-for ((i = 0; i < batch; ++i)); do
-  example=${examples[i % ${#examples[@]}]}
-  copy="$work/in/$(printf '%03d' "$i")_$(basename "$example")"
-  cp "$example" "$copy"
-  inputs+=("$copy")
+for size in $batch; do
+  rm -rf "$work/in" "$work/out"
+  mkdir -p "$work/in" "$work/out"
+  inputs=()
+  for ((i = 0; i < size; ++i)); do
+    example=${examples[i % ${#examples[@]}]}
+    copy="$work/in/$(printf '%04d' "$i")_$(basename "$example")"
+    cp "$example" "$copy"
+    inputs+=("$copy")
+  done
+  out=$(taskset -c "$cpu" "$tools/prozesszeit" 3 "$zirf" -q -o "$work/out" "${inputs[@]}" -- \
+    "$tools/hallo")
+  awk -v n="$size" '
+    $1 == "wall_ms" { wall = $2 }
+    $1 == "cpu_ms" { cpu = $2 }
+    $1 == "status" { st = $2 }
+    END { printf "batch of %d inputs in one call: %.1f ms wall, %.1f ms cpu; %.0f runs/s (wall), %.0f runs/s (cpu), %.3f ms cpu per input; status %d\n",
+                 n, wall, cpu, n * 1000 / wall, n * 1000 / cpu, cpu / n, st }' <<<"$out"
 done
-out=$(taskset -c "$cpu" "$tools/prozesszeit" 3 "$zirf" -q -o "$work/out" "${inputs[@]}" -- \
-  "$tools/hallo")
-awk -v n="$batch" '
-  $1 == "wall_ms" { wall = $2 }
-  $1 == "cpu_ms" { cpu = $2 }
-  $1 == "status" { st = $2 }
-  END { printf "batch of %d inputs in one call: %.1f ms wall, %.1f ms cpu; %.0f runs/s (wall), %.0f runs/s (cpu); status %d\n",
-               n, wall, cpu, n * 1000 / wall, n * 1000 / cpu, st }' <<<"$out"

@@ -45,7 +45,7 @@ enum Eintrag { kMomente = 448, kQuerkraefte = 449, kNormalkraefte = 450, kVerfor
 // (curve 1), the one that reaches the larger magnitude filled, the other outlined; at each
 // labelled point the value of the larger magnitude is labelled.
 void Bild(const char* name, double widthMm, double heightMm, int zweite, bool zweiteGefuellt) {
-    const std::string datei = RunTempFolder::InRun() ? RunTempFolder::FileName(name) : name;
+    const std::string datei = RunTempFolder::InRun() ? RunTempFolder::NameIn(name) : name;
     const QEL_HENHMETAFILE h = PlotT_ZLinie(
         kSlot, 1, zweite, zweiteGefuellt ? 0 : 1, zweiteGefuellt ? 1 : 0, kBeschriftung,
         zweite != 0 ? kBeschriftung | ZustandsLinie::kHuelle : 0, 1, "", float(widthMm),

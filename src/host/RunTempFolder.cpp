@@ -15,7 +15,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <random>
+#include <set>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -28,10 +31,50 @@ namespace {
 constexpr const char* kFolderPrefix = "zirf-run-";
 constexpr const char* kUniqueSuffix = "-XXXXXX";
 
-// The folder of the run under way; empty when there is none.
-std::string& ActiveFolder() {
-    static std::string folder;
-    return folder;
+// The name of the run's folder while a run is under way (empty when there is none), and
+// the folder made for it: made only when a file of the run goes into it, since most runs
+// write none there (their pictures stay in memory under names in it).
+struct RunFolderState {
+    std::string base; // the temporary folder the name lies in
+    std::string name;
+    std::string made;
+    int lock = -1;       // the folder made, open and locked while the run lasts
+    bool failed = false; // no folder could be made; the next file tries no more
+};
+
+RunFolderState& Active() {
+    static RunFolderState state;
+    return state;
+}
+
+// What was swept in this process: the folders of dead runs and the outputs they left
+// grow with the files of a folder, and a batch into one folder would pay for each of its
+// files once per input. A folder is known by what it is, not by the path that names it.
+bool FirstSweepOf(const std::string& path) {
+    static std::set<std::pair<dev_t, ino_t>> swept;
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return false;
+    }
+    return swept.emplace(info.st_dev, info.st_ino).second;
+}
+
+// Six letters or digits as mkdtemp takes them, from the system's random source.
+std::string RandomSuffix() {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[6] = {};
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        std::random_device device;
+        for (unsigned char& b : bytes) {
+            b = static_cast<unsigned char>(device());
+        }
+    }
+    std::string suffix = "-";
+    for (const unsigned char b : bytes) {
+        suffix += kLetters[b % (sizeof kLetters - 1)];
+    }
+    return suffix;
 }
 
 std::string MakeUnique(std::string pattern, bool folder, int suffixLength = 0) {
@@ -100,11 +143,15 @@ std::string FolderPattern(const std::string& prefix) {
 
 RunTempFolder::RunTempFolder() {
     const std::string hidden = std::string(".") + kFolderPrefix;
-    SweepStaleRunFolders(QEL_GetTempFolder(), kFolderPrefix);
+    if (FirstSweepOf(QEL_GetTempFolder())) {
+        SweepStaleRunFolders(QEL_GetTempFolder(), kFolderPrefix);
+    }
     // The current folder is the output folder: what a process killed while it put its
     // outputs in place there left is completed before anything else, and the hidden
     // files of outputs left by processes killed outright go.
-    SweepStaleRunFolders(".", hidden);
+    if (FirstSweepOf(".")) {
+        SweepStaleRunFolders(".", hidden);
+    }
     {
         QEL_OpenFolder current;
         QEL_FolderLocks outputFolder;
@@ -113,57 +160,80 @@ RunTempFolder::RunTempFolder() {
             QEL_LockOutputFolders(outputFolder, {current}, unlockable);
         }
     }
-
-    // Made, held and noted for a stop at one go: a stop in between would leave it behind.
-    const QEL_AbortDeferred deferred;
-    std::string folder = MakeUnique(QEL_GetTempFolder() + FolderPattern(kFolderPrefix), true);
-    if (folder.empty()) {
-        // A temporary folder that takes no new folder (missing, read-only): the run's
-        // folder lies in the current folder, hidden by its dot, and goes all the same.
-        std::error_code ec;
-        folder = MakeUnique(FolderPattern(hidden), true);
-        folder = folder.empty() ? folder : std::filesystem::absolute(folder, ec).string();
-    }
-    ActiveFolder() = folder;
-    if (!folder.empty()) {
-        m_lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (m_lock >= 0) {
-            flock(m_lock, LOCK_EX | LOCK_NB);
-        }
-        QEL_SetAbortPath(QEL_AbortPath::RunFolder, folder);
-    }
-    // Whatever the run makes in the temporary folder (its pictures among it) goes here.
-    QEL_SetRunTempFolder(ActiveFolder());
+    // The folder's name is the run's from the start (the pictures take names in it); the
+    // folder itself is made with the first file that goes into it.
+    RunFolderState& active = Active();
+    active.base = QEL_GetTempFolder();
+    active.name = active.base + kFolderPrefix + std::to_string(getpid()) + RandomSuffix();
+    QEL_SetRunTempFolder(active.name);
 }
 
 RunTempFolder::~RunTempFolder() {
     QEL_SetRunTempFolder("");
-    if (!ActiveFolder().empty()) {
+    RunFolderState& active = Active();
+    if (!active.made.empty()) {
         std::error_code ignored;
         // A stop meanwhile finishes the removal.
-        std::filesystem::remove_all(ActiveFolder(), ignored);
+        std::filesystem::remove_all(active.made, ignored);
         QEL_ClearAbortPath(QEL_AbortPath::RunFolder);
-        ActiveFolder().clear();
     }
-    if (m_lock >= 0) {
-        close(m_lock);
+    if (active.lock >= 0) {
+        close(active.lock);
     }
+    active = RunFolderState();
+}
+
+const std::string& RunTempFolder::Made() {
+    RunFolderState& active = Active();
+    if (!active.made.empty() || active.failed || active.name.empty()) {
+        return active.made;
+    }
+    // Made, held and noted for a stop at one go: a stop in between would leave it behind.
+    const QEL_AbortDeferred deferred;
+    std::string folder = mkdir(active.name.c_str(), S_IRWXU) == 0 ? active.name : std::string();
+    if (folder.empty()) {
+        // The name taken meanwhile, or a temporary folder that takes no new folder
+        // (missing, read-only): a fresh name there, else the run's folder lies in the
+        // current folder, hidden by its dot, and goes all the same.
+        folder = MakeUnique(active.base + FolderPattern(kFolderPrefix), true);
+    }
+    if (folder.empty()) {
+        std::error_code ec;
+        folder = MakeUnique(FolderPattern(std::string(".") + kFolderPrefix), true);
+        folder = folder.empty() ? folder : std::filesystem::absolute(folder, ec).string();
+    }
+    if (folder.empty()) {
+        active.failed = true;
+        return active.made;
+    }
+    active.made = folder;
+    active.lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (active.lock >= 0) {
+        flock(active.lock, LOCK_EX | LOCK_NB);
+    }
+    QEL_SetAbortPath(QEL_AbortPath::RunFolder, folder);
+    return active.made;
 }
 
 bool RunTempFolder::InRun() {
-    return !ActiveFolder().empty();
+    return !Active().name.empty();
+}
+
+std::string RunTempFolder::NameIn(const std::string& name) {
+    return Active().name + "/" + name;
 }
 
 std::string RunTempFolder::FileName(const std::string& name) {
-    if (!ActiveFolder().empty()) {
-        return ActiveFolder() + "/" + name;
+    if (InRun() && !Made().empty()) {
+        return Made() + "/" + name;
     }
     // "stem.XXXXXX.ext": the name stays recognisable and keeps its extension.
     const std::string::size_type dot = name.find_last_of('.');
     const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
     const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
-    const std::string unique = MakeUnique(QEL_GetTempFolder() + stem + ".XXXXXX" + extension, false,
-                                          static_cast<int>(extension.size()));
+    const std::string base = InRun() ? Active().base : QEL_GetTempFolder();
+    const std::string unique =
+        MakeUnique(base + stem + ".XXXXXX" + extension, false, static_cast<int>(extension.size()));
     // Without a writable temporary folder the current folder takes the file.
     return !unique.empty() ? unique
                            : MakeUnique(stem + ".XXXXXX" + extension, false,

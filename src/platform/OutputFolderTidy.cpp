@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,8 +51,14 @@ std::vector<QEL_OpenFolder> FoldersOfRecords(const QEL_FolderLocks& locks) {
     return missing;
 }
 
-// The hidden files of outputs in the folder whose processes ended without them.
+// The hidden files of outputs in the folder whose processes ended without them. Looked
+// for once in a process: the look grows with the folder's files, and a batch into one
+// folder would pay for all of them once per input.
 void SweepStaleOutputs(const QEL_OpenFolder& folder) {
+    static std::set<QEL_FolderId> swept;
+    if (!swept.insert(folder.Id()).second) {
+        return;
+    }
     const int fd = openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return;

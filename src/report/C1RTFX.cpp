@@ -14,80 +14,22 @@
 #include "report/ReportOutput.h"
 #include "report/SymbolZeichen.h"
 #include "report/TemplateFields.h"
-#include "resources/StringTable.h"
+#include "report/Vorlagentabelle.h"
+#include "report/Vorlagenzeile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <optional>
 #include <utility>
 
 namespace {
 
-constexpr int kKindParagraph = 1;
-constexpr int kKindColumns = 11;
-constexpr int kKindSameColumns = 13;
 constexpr int kMinWidthMm = 4;
 constexpr int kLeftAlignWidthMm = -6;
-constexpr std::size_t kTailBlanks = 17;
-constexpr std::size_t kLineBlanks = 9;
-constexpr int kLastTableId = 65509;
-constexpr int kReservedFirst = 61440;
-constexpr int kReservedLast = 61888;
 // Where the localisation library finds the report's texts.
 constexpr const char* kSection = "QEL Ausgabe";
 constexpr const char* kType = "rtf";
-
-std::string RTrim(std::string s) {
-    // The lines end in many blanks: each is looked at once, not searched for in a set.
-    std::size_t end = s.size();
-    while (end > 0 &&
-           (s[end - 1] == ' ' || s[end - 1] == '\t' || s[end - 1] == '\r' || s[end - 1] == '\n')) {
-        --end;
-    }
-    s.erase(end);
-    return s;
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    std::size_t begin = 0;
-    std::size_t end = s.size();
-    while (begin < end && s[begin] == ' ') {
-        ++begin;
-    }
-    while (end > begin && s[end - 1] == ' ') {
-        --end;
-    }
-    return s.substr(begin, end - begin);
-}
-
-std::string Trim(std::string_view s) {
-    return std::string(TrimBlanks(s));
-}
-
-// An integer from the characters [pos, pos + length) as atoi reads it.
-int ReadInt(const std::string& s, std::size_t pos, std::size_t length) {
-    if (pos >= s.size()) {
-        return 0;
-    }
-    const std::string part = s.substr(pos, length);
-    std::size_t i = part.find_first_not_of(' ');
-    if (i == std::string::npos) {
-        return 0;
-    }
-    bool negative = false;
-    if (part[i] == '-' || part[i] == '+') {
-        negative = part[i] == '-';
-        ++i;
-    }
-    int value = 0;
-    for (; i < part.size() && part[i] >= '0' && part[i] <= '9'; ++i) {
-        value = value * 10 + (part[i] - '0');
-    }
-    return negative ? -value : value;
-}
 
 std::size_t CharacterCount(const std::string& utf8) {
     std::size_t count = 0;
@@ -183,16 +125,6 @@ int C1RTFX::rtf_open(int nPage, const std::string& title) {
     if (pQEL->IsKorvel2005()) {
         InsertRtfFragment(pQEL->hDoc, "vardef", "", 0);
     }
-    // Every text of the table is presented to the localisation library once, so that
-    // it knows the module's texts; the blocks of the report take their lines from what
-    // this gives (once in a process for each localisation).
-    SVorlagen& vorlagen = Vorlagen();
-    for (const StringTableEntry& entry : StringTableEntries()) {
-        const bool reserved = entry.id >= kReservedFirst && entry.id <= kReservedLast;
-        if (entry.id >= 0 && entry.id <= kLastTableId && !reserved && *entry.text != '\0') {
-            Uebersetzt(vorlagen, entry.id);
-        }
-    }
     return 1;
 }
 
@@ -273,15 +205,7 @@ std::string C1RTFX::TranslateOutputText(const std::string& section, const std::s
 
 std::string C1RTFX::TranslateCell(bool qelUser, const std::string& section, const std::string& file,
                                   const std::string& type, const std::string& text) {
-    if (qelUser) {
-        return text;
-    }
-    if (text.empty()) {
-        return {};
-    }
-    const char* translated =
-        LOC_Translate(section.c_str(), file.c_str(), type.c_str(), text.c_str());
-    return translated != nullptr ? std::string(translated) : std::string();
+    return UebersetzeZelle(qelUser, section, file, type, text);
 }
 
 std::string C1RTFX::TranslateOutputText(const std::string& text) const {
@@ -301,47 +225,7 @@ std::string C1RTFX::TranslateTemplateLine(const std::string& section, const std:
 std::string C1RTFX::TranslateTemplateLine(bool qelUser, const std::string& section,
                                           const std::string& file, const std::string& type,
                                           const std::string& line) {
-    // No cell may be empty, or the cells would shift: "||" becomes "|  |".
-    std::string s;
-    s.reserve(line.size() + 8);
-    std::size_t from = 0;
-    for (std::size_t bar = line.find("||"); bar != std::string::npos; bar = line.find("||", from)) {
-        s.append(line, from, bar + 1 - from).append("  ");
-        from = bar + 1;
-    }
-    s.append(line, from, std::string::npos);
-    const std::size_t z = s.find("#Z");
-    const std::string_view cellPart = std::string_view(s).substr(0, z);
-    std::string out;
-    out.reserve(s.size() + kTailBlanks + 16);
-    bool first = true;
-    std::size_t pos = 0;
-    while (pos <= cellPart.size()) {
-        std::size_t bar = cellPart.find('|', pos);
-        if (bar == std::string_view::npos) {
-            bar = cellPart.size();
-        }
-        if (bar > pos) {
-            const std::string translated =
-                TranslateCell(qelUser, section, file, type,
-                              std::string(TrimBlanks(cellPart.substr(pos, bar - pos))));
-            if (!first) {
-                out += " | ";
-            }
-            if (translated.empty()) {
-                out.append(4, ' ');
-            } else {
-                out += translated;
-            }
-            first = false;
-        }
-        pos = bar + 1;
-    }
-    out.append(kTailBlanks, ' ');
-    if (z != std::string::npos) {
-        out.append(s, z, std::string::npos);
-    }
-    return out;
+    return UebersetzeVorlagenzeile(qelUser, section, file, type, line);
 }
 
 int C1RTFX::TranslateTemplateLine(const std::string& section, const std::string& file,
@@ -365,75 +249,6 @@ int C1RTFX::TranslateTemplateLine(const std::string& section, const std::string&
     return static_cast<int>(length);
 }
 
-C1RTFX::SVorlagen& C1RTFX::Vorlagen() const {
-    // A line's translation depends on nothing but its text, the localisation file and
-    // whether QELUSER is set; the table's texts never change. So each line is translated
-    // and read once, however many runs and blocks use it, and kept while runs have the
-    // same localisation (a batch over documents of many keeps one set, not one each).
-    static std::pair<std::string, bool> schluessel;
-    static SVorlagen vorlagen;
-    std::pair<std::string, bool> jetzt("Korvel_o_" + pQEL->GetLocFileName(), IsQelUser() != 0);
-    if (jetzt != schluessel) {
-        schluessel = std::move(jetzt);
-        vorlagen = SVorlagen();
-        vorlagen.datei = schluessel.first;
-        vorlagen.qelUser = schluessel.second;
-    }
-    return vorlagen;
-}
-
-const std::string& C1RTFX::Uebersetzt(SVorlagen& vorlagen, int id) const {
-    auto found = vorlagen.uebersetzt.find(id);
-    if (found == vorlagen.uebersetzt.end()) {
-        const std::string entry = GetStringTableEntry(id);
-        // The localisation of the set: its file and switch are known, not asked per line.
-        static const std::string abschnitt = kSection;
-        static const std::string art = kType;
-        found = vorlagen.uebersetzt
-                    .emplace(id, entry.empty() ? entry
-                                               : TranslateTemplateLine(vorlagen.qelUser, abschnitt,
-                                                                       vorlagen.datei, art, entry))
-                    .first;
-    }
-    return found->second;
-}
-
-const C1RTFX::SVorlage* C1RTFX::Vorlage(SVorlagen& vorlagen, int id) const {
-    auto found = vorlagen.gelesen.find(id);
-    if (found == vorlagen.gelesen.end()) {
-        const std::string& translated = Uebersetzt(vorlagen, id);
-        std::optional<SVorlage> vorlage;
-        if (!translated.empty()) {
-            vorlage = PrepareVorlage(translated);
-        }
-        found = vorlagen.gelesen.emplace(id, std::move(vorlage)).first;
-    }
-    return found->second ? &*found->second : nullptr;
-}
-
-C1RTFX::SVorlage C1RTFX::PrepareVorlage(const std::string& translated) {
-    SVorlage vorlage;
-    std::string line = RTrim(MapSymbolLetters(translated)) + std::string(kLineBlanks, ' ');
-    const std::size_t z = line.find("#Z");
-    const std::size_t v = line.find("#V");
-    if (v == std::string::npos) {
-        // A blank line of the table: its row writes nothing.
-        vorlage.bOhneV = 1;
-        vorlage.wert = Trim(line.substr(0, z));
-        return vorlage;
-    }
-    vorlage.iTyp = ReadInt(line, v + 2, 3);
-    vorlage.iStyle = ReadInt(line, v + 5, 3);
-    const std::string widths = v + 8 < line.size() ? line.substr(v + 8) : std::string();
-    const std::size_t cellEnd = z != std::string::npos && z < v ? z : (v >= 6 ? v - 6 : 0);
-    const std::string tail = z != std::string::npos ? line.substr(z) : std::string();
-    if (vorlage.iTyp == kKindColumns) {
-        vorlage.breiten = ReadColumnWidths(widths);
-    }
-    vorlage.wert = ConvertFields(line.substr(0, cellEnd)) + tail;
-    return vorlage;
-}
-
 int C1RTFX::ReadTemplate(int firstId, int count) {
     if (count < 0 || count > kMaxZeilen) {
         throw C1Exception("C1RTFX::ReadTemplate, Anzahl der Zeilen " + std::to_string(count) +
@@ -443,9 +258,9 @@ int C1RTFX::ReadTemplate(int firstId, int count) {
     iAnf = firstId;
     m_Zeilen.assign(static_cast<std::size_t>(count) + 1, SZeilen());
     m_Wert.assign(kMaxZeilen + 1, std::string());
-    SVorlagen& vorlagen = Vorlagen();
     for (int k = 1; k <= count; ++k) {
-        const SVorlage* vorlage = Vorlage(vorlagen, firstId + k - 1);
+        // The lines were translated and read when the program was built.
+        const C1GebauteVorlage* vorlage = GebauteVorlage(firstId + k - 1);
         if (vorlage == nullptr) {
             continue;
         }
@@ -453,7 +268,8 @@ int C1RTFX::ReadTemplate(int firstId, int count) {
         row.iTyp = vorlage->iTyp;
         row.iStyle = vorlage->iStyle;
         row.bOhneV = vorlage->bOhneV;
-        for (int width : vorlage->breiten) {
+        for (std::size_t i = 0; i < vorlage->anzahlBreiten; ++i) {
+            int width = vorlage->breiten.at(i);
             if (m_bMinBreite == 1 && width > 0 && width < kMinWidthMm) {
                 width = kMinWidthMm;
             } else if (m_bMinBreite == 1 && width < 0 && width > -kMinWidthMm) {
@@ -464,18 +280,19 @@ int C1RTFX::ReadTemplate(int firstId, int count) {
             column.iStyle = row.iStyle;
             row.Spalten.push_back(column);
         }
-        if ((row.iTyp == kKindColumns || row.iTyp == kKindSameColumns) && row.Spalten.empty()) {
+        if ((row.iTyp == kVorlageSpalten || row.iTyp == kVorlageGleicheSpalten) &&
+            row.Spalten.empty()) {
             // A row without widths of its own takes those of the nearest row before it.
             for (int j = k - 1; j >= 1; --j) {
                 const SZeilen& earlier = m_Zeilen.at(static_cast<std::size_t>(j));
-                if (earlier.iTyp == kKindColumns && !earlier.Spalten.empty()) {
+                if (earlier.iTyp == kVorlageSpalten && !earlier.Spalten.empty()) {
                     row.Spalten = earlier.Spalten;
                     break;
                 }
             }
         }
         m_Zeilen[static_cast<std::size_t>(k)] = std::move(row);
-        m_Wert[static_cast<std::size_t>(k)] = vorlage->wert;
+        m_Wert[static_cast<std::size_t>(k)] = std::string(vorlage->wert);
     }
     return 1;
 }
@@ -532,11 +349,11 @@ int C1RTFX::WriteRow(int) {
     line.resize(z);
     line = RTrim(std::move(line));
     SZeilen& row = m_Zeilen.at(static_cast<std::size_t>(rowNo));
-    if (row.iTyp == kKindParagraph) {
+    if (row.iTyp == kVorlageAbsatz) {
         QELRTFX_Paragraph(row.iStyle, line.c_str());
         return 1;
     }
-    if (row.iTyp != kKindColumns && row.iTyp != kKindSameColumns) {
+    if (row.iTyp != kVorlageSpalten && row.iTyp != kVorlageGleicheSpalten) {
         return 1;
     }
     std::vector<double> widths;

@@ -4,8 +4,6 @@
 #include "report/ReportBlocks.h"
 
 #include <initializer_list>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,34 +135,12 @@ public:
     int m_bMinBreite = 0;
 
 private:
-    // A template line as every block reads it: its value slot and its row record with
-    // the columns it defines itself.
-    struct SVorlage {
-        std::string wert;
-        int iTyp = 0;
-        int iStyle = 0;
-        int bOhneV = 0;
-        std::vector<int> breiten; // the widths the line defines itself, in mm
-    };
-    // The lines kept for the localisation of the run: translated (the text for a missing
-    // entry is empty) and read.
-    struct SVorlagen {
-        std::map<int, std::string> uebersetzt;
-        std::map<int, std::optional<SVorlage>> gelesen;
-        std::string datei; // the localisation file
-        bool qelUser = false;
-    };
-    SVorlagen& Vorlagen() const;
-    const std::string& Uebersetzt(SVorlagen& vorlagen, int id) const;
-    // The line of string-table entry id; nullptr for an entry that is empty or missing.
-    const SVorlage* Vorlage(SVorlagen& vorlagen, int id) const;
     static std::string TranslateTemplateLine(bool qelUser, const std::string& section,
                                              const std::string& file, const std::string& type,
                                              const std::string& line);
     static std::string TranslateCell(bool qelUser, const std::string& section,
                                      const std::string& file, const std::string& type,
                                      const std::string& text);
-    static SVorlage PrepareVorlage(const std::string& translated);
     // Appends a cell's text to out: bold where its column is marked so, with the footnote
     // the column holds (each once).
     void ZelleMitFussnote(std::string& out, std::string_view text, int row, int column);

@@ -24,13 +24,14 @@ void ReportUnreadable(const char* attribute, const std::string& reason) {
 int InsertRtfFragment(QEDOM_HANDLE hDoc, const char* attribute, const std::string& heading,
                       int headingStyle) {
     const QEDOM_HANDLE rtfFiles = QEDOM_FindFirstChild(QEDOM_GetRootElement(hDoc), kElement);
-    const std::string file = RunTempFolder::FileName(std::string(attribute) + ".rtf");
     int inserted = 0;
+    std::string file;
     try {
         if (QEDOM_GetBinDataLength(rtfFiles, attribute) == 0) {
-            std::remove(file.c_str());
             return 0;
         }
+        // Only a fragment that is there takes a file (and the run's folder is made for it).
+        file = RunTempFolder::FileName(std::string(attribute) + ".rtf");
         if (QEDOM_LoadFileFromAttr(rtfFiles, attribute, file.c_str()) == 0) {
             ReportUnreadable(attribute, "keine temporäre Datei");
         } else if (QELRTFX_InsertRtf(file.c_str(), heading.c_str(), kInsertMode, headingStyle) ==
@@ -42,6 +43,8 @@ int InsertRtfFragment(QEDOM_HANDLE hDoc, const char* attribute, const std::strin
     } catch (const C1Exception&) {
         ReportUnreadable(attribute, "kein Base64-Block");
     }
-    std::remove(file.c_str());
+    if (!file.empty()) {
+        std::remove(file.c_str());
+    }
     return inserted;
 }

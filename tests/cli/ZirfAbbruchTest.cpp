@@ -4,6 +4,7 @@
 // and nothing else there.
 #include "../support/Examples.h"
 #include "../support/ScratchFolder.h"
+#include "ZirfDokumente.h"
 #include "ZirfProzess.h"
 #include "platform/AbortCleanup.h"
 
@@ -70,7 +71,11 @@ TEST(ZirfAbbruch, ABatchStoppedInMidRunLeavesNothingUnfinished) {
     const ScratchFolder folder("abbruch");
     const fs::path tmp = folder.path() / "tmp";
     fs::create_directory(tmp);
-    const std::string dokument = ExampleText("anker_eingespannt.xml");
+    // The host's definitions at the top of the report give each run a file in its folder,
+    // so the folder stands from the report's start to the run's end.
+    std::string dokument = ExampleText("anker_eingespannt.xml");
+    dokument.replace(dokument.find("</zirf>"), 7,
+                     "<rtfFiles vardef=\"" + Base64(VardefFragment("abbruch")) + "\"/></zirf>");
     std::vector<std::string> inputs;
     for (int i = 0; i < kInputs; ++i) {
         const fs::path input = folder.path() / ("w" + std::to_string(100 + i) + ".xml");
