@@ -117,11 +117,14 @@ RunTempFolder::RunTempFolder() {
     // Made, held and noted for a stop at one go: a stop in between would leave it behind.
     const QEL_AbortDeferred deferred;
     std::string folder = MakeUnique(QEL_GetTempFolder() + FolderPattern(kFolderPrefix), true);
+    // Noted for a stop as made: the one in the current folder by its name there.
+    std::string noted = folder;
     if (folder.empty()) {
         // A temporary folder that takes no new folder (missing, read-only): the run's
         // folder lies in the current folder, hidden by its dot, and goes all the same.
         std::error_code ec;
         folder = MakeUnique(FolderPattern(hidden), true);
+        noted = folder;
         folder = folder.empty() ? folder : std::filesystem::absolute(folder, ec).string();
     }
     ActiveFolder() = folder;
@@ -130,7 +133,7 @@ RunTempFolder::RunTempFolder() {
         if (m_lock >= 0) {
             flock(m_lock, LOCK_EX | LOCK_NB);
         }
-        QEL_SetAbortPath(QEL_AbortPath::RunFolder, folder);
+        QEL_SetAbortPath(QEL_AbortPath::RunFolder, noted);
     }
     // Whatever the run makes in the temporary folder (its pictures among it) goes here.
     QEL_SetRunTempFolder(ActiveFolder());
