@@ -10,16 +10,17 @@
 #include "platform/RunFileRecord.h"
 #include "platform/Utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <locale.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-constexpr int kSettingBufferSize = 1024;
 constexpr int kVersionBufferSize = 256;
 constexpr int kProgressMaximum = 100;
 constexpr const char* kWhiteSpace = " \t\r\n\v\f";
@@ -222,9 +223,11 @@ void C1QEL::ReadLocalisation() {
 }
 
 std::string C1QEL::GetSetting(const std::string& key) {
-    char buffer[kSettingBufferSize] = {};
-    QELRTFX_GetSetting(key.c_str(), buffer, kSettingBufferSize);
-    return TrimRight(buffer);
+    // The whole value, however long: a file name cut short would name another file.
+    const int length = QELRTFX_GetSetting(key.c_str(), nullptr, 0);
+    std::vector<char> buffer(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+    QELRTFX_GetSetting(key.c_str(), buffer.data(), static_cast<int>(buffer.size()));
+    return TrimRight(buffer.data());
 }
 
 int C1QEL::GetSetting(const std::string& key, char* buffer, int size) {

@@ -197,9 +197,12 @@ const std::string& RunTempFolder::Made() {
         // current folder, hidden by its dot, and goes all the same.
         folder = MakeUnique(active.base + FolderPattern(kFolderPrefix), true);
     }
+    // Noted for a stop as made: the one in the current folder by its name there.
+    std::string noted = folder;
     if (folder.empty()) {
         std::error_code ec;
         folder = MakeUnique(FolderPattern(std::string(".") + kFolderPrefix), true);
+        noted = folder;
         folder = folder.empty() ? folder : std::filesystem::absolute(folder, ec).string();
     }
     if (folder.empty()) {
@@ -211,7 +214,7 @@ const std::string& RunTempFolder::Made() {
     if (active.lock >= 0) {
         flock(active.lock, LOCK_EX | LOCK_NB);
     }
-    QEL_SetAbortPath(QEL_AbortPath::RunFolder, folder);
+    QEL_SetAbortPath(QEL_AbortPath::RunFolder, noted);
     return active.made;
 }
 

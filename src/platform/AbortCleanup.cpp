@@ -3,22 +3,24 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
+#include <sys/stat.h>
 #include <sys/syscall.h>
-#include <system_error>
 #include <unistd.h>
 
 // Everything the handler touches is a fixed buffer or a flag of sig_atomic_t, written by
 // the program while the flag says the place is not in use, and everything it calls is
-// async-signal-safe (open, getdents64, unlinkat, rmdir, unlink, write, _exit).
+// async-signal-safe (openat, getdents64, unlinkat, close, write, _exit).
 
 namespace {
 
 constexpr std::size_t kPathBytes = 4096;
+// A name within a folder: the system's longest and its zero.
+constexpr std::size_t kNameBytes = NAME_MAX + 1;
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // A run's folder holds files; a folder in it is taken down this deep.
 constexpr int kMaxDepth = 8;
@@ -27,23 +29,83 @@ constexpr int kExitBase = 128;
 // written, and room to spare.
 constexpr std::size_t kTemporaryOutputs = 4;
 
+// An entry noted for a stop: its folder, held open since it was noted, and its name
+// there. The handler works on the folder so held, whatever a path to it leads to by then.
 struct Place {
     volatile std::sig_atomic_t inUse = 0;
-    std::array<char, kPathBytes> path{};
+    int folder = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::array<char, kNameBytes> name{};
 };
 
 Place g_runFolder;
 std::array<Place, kTemporaryOutputs> g_temporaryOutputs;
 
-// Copies the absolute form of path into the buffer; false when it does not fit.
-bool Store(const std::string& path, std::array<char, kPathBytes>& buffer) {
-    std::error_code ec;
-    const std::string absolute = std::filesystem::absolute(path, ec).string();
-    if (ec || absolute.size() >= buffer.size()) {
+// Takes the place out of use and lets its folder go.
+void Release(Place& place) {
+    place.inUse = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (place.folder >= 0) {
+        close(place.folder);
+        place.folder = -1;
+    }
+}
+
+// Notes the name in the folder (the descriptor becomes the place's); false when it does
+// not fit.
+bool Note(Place& place, int folder, const std::string& name) {
+    Release(place);
+    struct stat info {};
+    if (folder < 0 || name.empty() || name.size() >= place.name.size() ||
+        fstat(folder, &info) != 0) {
+        if (folder >= 0) {
+            close(folder);
+        }
         return false;
     }
-    std::memcpy(buffer.data(), absolute.c_str(), absolute.size() + 1);
+    place.folder = folder;
+    place.device = info.st_dev;
+    place.inode = info.st_ino;
+    std::memcpy(place.name.data(), name.c_str(), name.size() + 1);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    place.inUse = 1;
     return true;
+}
+
+// Whether the place notes the name in the folder open as `folder`.
+bool Notes(const Place& place, int folder, const std::string& name) {
+    struct stat info {};
+    return place.inUse != 0 && fstat(folder, &info) == 0 && info.st_dev == place.device &&
+           info.st_ino == place.inode && name == place.name.data();
+}
+
+// The folder of a path, opened as the system resolves it now, and the name in it; -1
+// when it cannot be opened.
+int OpenFolderOf(const std::string& path, std::string& name) {
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/') {
+        trimmed.pop_back();
+    }
+    const std::size_t slash = trimmed.rfind('/');
+    name = slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : trimmed.substr(0, slash);
+    return open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// A free place of the kind; nullptr when every one is taken.
+Place* FreePlace(QEL_AbortPath kind) {
+    if (kind == QEL_AbortPath::RunFolder) {
+        return &g_runFolder;
+    }
+    for (Place& p : g_temporaryOutputs) {
+        if (p.inUse == 0) {
+            return &p;
+        }
+    }
+    return nullptr;
 }
 
 // The record that getdents64 fills.
@@ -97,14 +159,14 @@ void EmptyFolder(int fd, int depth) {
     }
 }
 
-void RemoveFolder(const char* path) {
-    const int fd = open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+void RemoveFolder(int parent, const char* name) {
+    const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return;
     }
     EmptyFolder(fd, 0);
     close(fd);
-    rmdir(path);
+    unlinkat(parent, name, AT_REMOVEDIR);
 }
 
 void WriteText(const char* text) {
@@ -146,52 +208,57 @@ sigset_t StopSignals() {
 } // namespace
 
 bool QEL_SetAbortPath(QEL_AbortPath kind, const std::string& path) {
-    Place* place = &g_runFolder;
-    if (kind == QEL_AbortPath::TemporaryOutput) {
-        place = nullptr;
-        for (Place& p : g_temporaryOutputs) {
-            if (p.inUse == 0) {
-                place = &p;
-                break;
-            }
+    std::string name;
+    const int folder = OpenFolderOf(path, name);
+    Place* place = FreePlace(kind);
+    if (place == nullptr) {
+        if (folder >= 0) {
+            close(folder);
         }
-        if (place == nullptr) {
-            return false;
-        }
-    }
-    place->inUse = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    if (!Store(path, place->path)) {
         return false;
     }
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    place->inUse = 1;
-    return true;
+    return Note(*place, folder, name);
+}
+
+bool QEL_SetAbortEntry(QEL_AbortPath kind, const QEL_OpenFolder& folder, const std::string& name) {
+    Place* place = FreePlace(kind);
+    return place != nullptr && folder.IsOpen() &&
+           Note(*place, fcntl(folder.Fd(), F_DUPFD_CLOEXEC, 0), name);
 }
 
 void QEL_ClearAbortPath(QEL_AbortPath kind, const std::string& path) {
     if (kind == QEL_AbortPath::RunFolder) {
-        g_runFolder.inUse = 0;
-    } else {
-        std::error_code ec;
-        const std::string absolute = std::filesystem::absolute(path, ec).string();
-        for (Place& p : g_temporaryOutputs) {
-            if (p.inUse != 0 && (path.empty() || absolute == p.path.data())) {
-                p.inUse = 0;
-            }
+        Release(g_runFolder);
+        return;
+    }
+    std::string name;
+    const int folder = path.empty() ? -1 : OpenFolderOf(path, name);
+    for (Place& p : g_temporaryOutputs) {
+        if (path.empty() || (folder >= 0 && Notes(p, folder, name))) {
+            Release(p);
         }
     }
-    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (folder >= 0) {
+        close(folder);
+    }
+}
+
+void QEL_ClearAbortEntry(const QEL_OpenFolder& folder, const std::string& name) {
+    for (Place& p : g_temporaryOutputs) {
+        if (folder.IsOpen() && Notes(p, folder.Fd(), name)) {
+            Release(p);
+        }
+    }
 }
 
 void QEL_RemoveAbortPaths() {
     for (const Place& p : g_temporaryOutputs) {
         if (p.inUse != 0) {
-            unlink(p.path.data());
+            unlinkat(p.folder, p.name.data(), 0);
         }
     }
     if (g_runFolder.inUse != 0) {
-        RemoveFolder(g_runFolder.path.data());
+        RemoveFolder(g_runFolder.folder, g_runFolder.name.data());
     }
 }
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
@@ -15,9 +17,15 @@
 
 namespace {
 
-// Hidden, of a fixed name for each user: a process that locks the folder finds its own
-// without listing the folder, and no other user's entry takes its place. One process at
-// a time puts outputs in place in a folder.
+// The user's own folder of records, in the user's folder of state: only the user (and
+// the superuser) can put an entry there, so no other user's entry stands in a record's
+// way. A record is named after the output folder it belongs to (its device and inode):
+// a process that locks the folder finds it without listing anything. One process at a
+// time puts outputs in place in a folder.
+constexpr std::string_view kPlaceName = "zirf-pending";
+constexpr mode_t kPlaceMode = 0700;
+// A user without such a folder keeps the record in the output folder itself, hidden,
+// under a name of the user's.
 constexpr std::string_view kRecordPrefix = ".zirf-pending-";
 // The record's fields end with a zero byte each (a path may hold any other byte). It
 // starts with its kind; each step is "P" (the hidden file renamed to its target) or "R"
@@ -31,6 +39,55 @@ constexpr off_t kMaxRecordBytes = 64 * 1024;
 // The names of the outputs a run puts in place, one of each kind in a pair.
 constexpr std::string_view kReportSuffix = ".rtf";
 constexpr std::string_view kResultSuffix = ".result.xml";
+
+// The user's folder of state: XDG_STATE_HOME, else ~/.local/state; "" without a home.
+std::string StateFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/') {
+        return state;
+    }
+    const char* home = std::getenv("HOME");
+    return home != nullptr && home[0] == '/' ? std::string(home) + "/.local/state" : std::string();
+}
+
+// The user's own folder of records, made when it is missing; closed when there is none
+// that only the user can write (no home of the user's, or one another user could write).
+QEL_OpenFolder OpenOwnPlace() {
+    QEL_OpenFolder place;
+    const std::string state = StateFolder();
+    if (state.empty()) {
+        return place;
+    }
+    const std::string path = state + "/" + std::string(kPlaceName);
+    std::error_code ignored;
+    std::filesystem::create_directories(state, ignored);
+    mkdir(path.c_str(), kPlaceMode);
+    struct stat info {};
+    if (!place.Open(path) || fstat(place.Fd(), &info) != 0 || info.st_uid != geteuid() ||
+        (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return QEL_OpenFolder();
+    }
+    return place;
+}
+
+const QEL_OpenFolder& OwnPlace() {
+    static const QEL_OpenFolder place = OpenOwnPlace();
+    return place;
+}
+
+// Where this user's record of the folder lies: a folder held open and a name there.
+struct RecordAt {
+    const QEL_OpenFolder* folder;
+    std::string name;
+};
+
+RecordAt RecordOf(const QEL_OpenFolder& folder) {
+    if (OwnPlace().IsOpen()) {
+        return {&OwnPlace(),
+                std::to_string(folder.Id().device) + "-" + std::to_string(folder.Id().inode)};
+    }
+    return {&folder, std::string(kRecordPrefix) + std::to_string(geteuid())};
+}
 
 void AddField(std::string& bytes, std::string_view field) {
     bytes += field;
@@ -77,8 +134,8 @@ std::optional<std::string> ReadAll(int fd) {
 // and without waiting on a FIFO, checked on what was opened (a regular file of this user
 // with one link: another's, or a name linked to another file, is none of this run's) and
 // read once. Any other case is no record.
-std::optional<std::string> OwnRecordBytes(int folderFd) {
-    const int fd = openat(folderFd, QEL_PendingRecordName().c_str(),
+std::optional<std::string> OwnRecordBytes(const RecordAt& record) {
+    const int fd = openat(record.folder->Fd(), record.name.c_str(),
                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return std::nullopt;
@@ -181,12 +238,12 @@ bool OwnEntry(const struct stat& info) {
 
 // Removes this user's record from the folder: only a regular file of this user under
 // the name (another's entry is not this run's to remove).
-void RemoveOwnRecord(int folderFd) {
+void RemoveOwnRecord(const RecordAt& record) {
     struct stat info {};
-    const std::string name = QEL_PendingRecordName();
-    if (fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
-        OwnEntry(info)) {
-        unlinkat(folderFd, name.c_str(), 0);
+    const int folderFd = record.folder->Fd();
+    if (fstatat(folderFd, record.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && OwnEntry(info)) {
+        unlinkat(folderFd, record.name.c_str(), 0);
     }
 }
 
@@ -203,12 +260,21 @@ void CarryOut(const QEL_FolderLocks& locks, const std::vector<QEL_PendingStep>& 
     }
 }
 
+// Whether the folder is still the one the steps name it by: a record kept apart from its
+// folder is no concern of another folder that comes to have the same inode.
+bool StillNamed(const std::vector<QEL_PendingStep>& steps, const QEL_FolderId& id) {
+    const auto step = std::find_if(steps.begin(), steps.end(),
+                                   [&id](const QEL_PendingStep& s) { return s.folderId == id; });
+    QEL_OpenFolder now;
+    return step != steps.end() && now.Open(step->folder) && now.Id() == id;
+}
+
 // The reason a record could not be written into the folder, naming the entry that
 // stands in its way.
 std::string RecordProblem(const QEL_OpenFolder& folder, int error) {
     const QEL_PendingRecordBlocker blocker = QEL_FindPendingRecordBlocker(folder);
-    std::string text = "im Ordner " + folder.Path() + " kann der Datensatz " +
-                       QEL_PendingRecordName() + " nicht angelegt werden (" +
+    std::string text = "für den Ordner " + folder.Path() + " kann der Datensatz " +
+                       QEL_PendingRecordPath(folder) + " nicht angelegt werden (" +
                        QEL_SystemReason(error) + ")";
     if (!blocker.entry.empty()) {
         text += ": " + blocker.entry + (blocker.folder ? " ist ein Ordner" : " ist ein Eintrag");
@@ -222,8 +288,9 @@ std::string RecordProblem(const QEL_OpenFolder& folder, int error) {
 
 } // namespace
 
-std::string QEL_PendingRecordName() {
-    return std::string(kRecordPrefix) + std::to_string(geteuid());
+std::string QEL_PendingRecordPath(const QEL_OpenFolder& folder) {
+    const RecordAt record = RecordOf(folder);
+    return record.folder->PathOf(record.name);
 }
 
 bool QEL_WritePendingRecord(const QEL_FolderLocks& locks, const std::vector<QEL_PendingStep>& steps,
@@ -234,12 +301,13 @@ bool QEL_WritePendingRecord(const QEL_FolderLocks& locks, const std::vector<QEL_
         const QEL_OpenFolder* folder = locks.Find(folders[i]);
         // Whole or not at all under its name: a record cut short would name a half step.
         QEL_TemporaryOutput record;
-        if (folder == nullptr || !record.Create(*folder, QEL_PendingRecordName()) ||
+        if (folder == nullptr ||
+            !record.Create(*RecordOf(*folder).folder, RecordOf(*folder).name) ||
             !record.Write(bytes) || !record.Name() || !record.Rename()) {
             const int failure = folder == nullptr ? ENOLCK : errno;
             error = folder == nullptr ? QEL_SystemReason(failure) : RecordProblem(*folder, failure);
             for (std::size_t j = 0; j < i; ++j) {
-                RemoveOwnRecord(locks.Find(folders[j])->Fd());
+                RemoveOwnRecord(RecordOf(*locks.Find(folders[j])));
             }
             return false;
         }
@@ -254,19 +322,19 @@ void QEL_RemovePendingRecord(const QEL_FolderLocks& locks,
                              const std::vector<QEL_PendingStep>& steps) {
     for (const QEL_FolderId& id : FoldersOf(steps)) {
         if (const QEL_OpenFolder* folder = locks.Find(id)) {
-            RemoveOwnRecord(folder->Fd());
+            RemoveOwnRecord(RecordOf(*folder));
         }
     }
 }
 
 std::vector<QEL_PendingStep> QEL_ReadPendingRecord(const QEL_OpenFolder& folder) {
-    const std::optional<std::string> bytes = OwnRecordBytes(folder.Fd());
+    const std::optional<std::string> bytes = OwnRecordBytes(RecordOf(folder));
     return bytes ? Steps(*bytes, folder.Id()) : std::vector<QEL_PendingStep>();
 }
 
 void QEL_CompletePendingRecord(const QEL_FolderLocks& locks, const QEL_OpenFolder& folder) {
     // Read once: what is checked is what is followed.
-    const std::optional<std::string> bytes = OwnRecordBytes(folder.Fd());
+    const std::optional<std::string> bytes = OwnRecordBytes(RecordOf(folder));
     const std::vector<QEL_PendingStep> steps =
         bytes ? Steps(*bytes, folder.Id()) : std::vector<QEL_PendingStep>();
     // The run wrote the same record into every folder of its steps and removes them all
@@ -276,15 +344,17 @@ void QEL_CompletePendingRecord(const QEL_FolderLocks& locks, const QEL_OpenFolde
     const bool whole =
         !steps.empty() && std::all_of(folders.begin(), folders.end(), [&](const QEL_FolderId& id) {
             const QEL_OpenFolder* held = locks.Find(id);
-            return held != nullptr && (id == folder.Id() || OwnRecordBytes(held->Fd()) == bytes);
+            return held != nullptr && StillNamed(steps, id) &&
+                   (id == folder.Id() || OwnRecordBytes(RecordOf(*held)) == bytes);
         });
     if (whole) {
         CarryOut(locks, steps);
         QEL_RemovePendingRecord(locks, steps);
     }
-    RemoveOwnRecord(folder.Fd());
+    RemoveOwnRecord(RecordOf(folder));
 }
 
 QEL_PendingRecordBlocker QEL_FindPendingRecordBlocker(const QEL_OpenFolder& folder) {
-    return QEL_FindEntryInTheWay(folder, QEL_PendingRecordName());
+    const RecordAt record = RecordOf(folder);
+    return QEL_FindEntryInTheWay(*record.folder, record.name);
 }

@@ -16,13 +16,15 @@
 // before it does anything else there: a report never stands beside the result of
 // another run.
 //
-// The record's name carries the user's id (".zirf-pending-<uid>"): in a folder shared
-// with others, another user's record, or anything else another user puts there under
-// another name, neither takes this user's place nor is followed. A record is followed
-// only as a run of this user left it: opened once without following a link, this user's
-// own regular file of one link, read once; it names the report and the result of one
-// pair, among them a file in its own folder, and each folder it names holds the same
-// record. Every step works on the folder held open, never on a path looked up again.
+// The record lies in a folder of the user's own, `$XDG_STATE_HOME/zirf-pending` (else
+// `~/.local/state/zirf-pending`), named after the folder it belongs to (its device and
+// inode): in a folder shared with others, no other user's entry stands in its way, nor is
+// another's record followed. A user without such a folder keeps it in the folder itself
+// under a name carrying the user's id (".zirf-pending-<uid>"). A record is followed only
+// as a run of this user left it: opened once without following a link, this user's own
+// regular file of one link, read once; it names the report and the result of one pair,
+// among them a file in its own folder, and each folder it names has the same record.
+// Every step works on the folder held open, never on a path looked up again.
 
 // One step in a folder: the hidden file renamed to its target, or, without a hidden
 // file, the target removed (the old result beside a new report of a run that has none).
@@ -33,8 +35,8 @@ struct QEL_PendingStep {
     std::string target;    // the name in the folder
 };
 
-// The name of this user's record in a folder.
-std::string QEL_PendingRecordName();
+// The full name of this user's record of the folder.
+std::string QEL_PendingRecordPath(const QEL_OpenFolder& folder);
 
 // Writes the record into each folder of the steps, all held by the locks; false with
 // the reason in the module's words, naming another's entry that stands in the record's
@@ -55,7 +57,7 @@ std::vector<QEL_PendingStep> QEL_ReadPendingRecord(const QEL_OpenFolder& folder)
 // without a step.
 void QEL_CompletePendingRecord(const QEL_FolderLocks& locks, const QEL_OpenFolder& folder);
 
-// What stands in the way of this user's record in the folder: an entry under its name
+// What stands in the way of this user's record of the folder: an entry under its name
 // that a new record cannot replace.
 using QEL_PendingRecordBlocker = QEL_EntryInTheWay;
 QEL_PendingRecordBlocker QEL_FindPendingRecordBlocker(const QEL_OpenFolder& folder);

@@ -2,6 +2,7 @@
 
 #include "platform/OutputFile.h"
 #include "platform/QEDOM.h"
+#include "platform/QEDOMDecode.h"
 #include "platform/QEDOMHandleTable.h"
 #include "platform/QEDOMPrescan.h"
 
@@ -115,6 +116,17 @@ std::string OverLimitText(const std::string& fileName, const QEDOMPrescanFinding
     return std::string();
 }
 
+// What the quick look finds in the text as the parser will read it; "" for nothing.
+std::string PrescanProblem(std::string_view bytes, const std::string& fileName) {
+    const QEDOMReadText read = QEDOM_ReadText(bytes);
+    if (!read.unreadable.empty()) {
+        return "XML-Datei '" + fileName + "' ist in der Kodierung " + read.unreadable +
+               " geschrieben, in der ihre Elemente vor dem Lesen nicht gezählt werden "
+               "können; bitte als UTF-8 speichern";
+    }
+    return OverLimitText(fileName, QEDOM_Prescan(read.isDecoded ? read.decoded : bytes));
+}
+
 struct ParserContextFree {
     void operator()(xmlParserCtxtPtr ctxt) const { xmlFreeParserCtxt(ctxt); }
 };
@@ -132,7 +144,7 @@ QEDOM_HANDLE ParseBuffer(const char* data, std::size_t size, const std::string& 
     }
     // Refused before the parser sees it: the parser would take minutes over it, or the
     // parsed document more memory than the machine has.
-    error = OverLimitText(fileName, QEDOM_Prescan(std::string_view(data, size)));
+    error = PrescanProblem(std::string_view(data, size), fileName);
     if (!error.empty()) {
         return 0;
     }

@@ -60,7 +60,7 @@ int CreateBeside(const QEL_OpenFolder& folder, const std::string& name, std::str
         const int fd =
             openat(folder.Fd(), hidden.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
         if (fd >= 0) {
-            QEL_SetAbortPath(QEL_AbortPath::TemporaryOutput, folder.PathOf(hidden));
+            QEL_SetAbortEntry(QEL_AbortPath::TemporaryOutput, folder, hidden);
             return fd;
         }
         if (errno != EEXIST) {
@@ -174,7 +174,7 @@ bool QEL_TemporaryOutput::Name() {
         // Named and noted at one go: a stop in between would leave it behind.
         const QEL_AbortDeferred deferred;
         if (linkat(AT_FDCWD, self.c_str(), m_folder.Fd(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            QEL_SetAbortPath(QEL_AbortPath::TemporaryOutput, m_folder.PathOf(name));
+            QEL_SetAbortEntry(QEL_AbortPath::TemporaryOutput, m_folder, name);
             m_hidden = name;
             return true;
         }
@@ -195,7 +195,7 @@ bool QEL_TemporaryOutput::Rename() {
         errno = failure;
         return false;
     }
-    QEL_ClearAbortPath(QEL_AbortPath::TemporaryOutput, m_folder.PathOf(m_hidden));
+    QEL_ClearAbortEntry(m_folder, m_hidden);
     m_hidden.clear();
     return true;
 }
@@ -207,7 +207,7 @@ int QEL_TemporaryOutput::PlaceOpen() {
         errno = failure;
         return -1;
     }
-    QEL_ClearAbortPath(QEL_AbortPath::TemporaryOutput, m_folder.PathOf(m_hidden));
+    QEL_ClearAbortEntry(m_folder, m_hidden);
     m_hidden.clear();
     return std::exchange(m_fd, -1);
 }
@@ -215,7 +215,7 @@ int QEL_TemporaryOutput::PlaceOpen() {
 void QEL_TemporaryOutput::Discard() {
     if (!m_hidden.empty()) {
         unlinkat(m_folder.Fd(), m_hidden.c_str(), 0);
-        QEL_ClearAbortPath(QEL_AbortPath::TemporaryOutput, m_folder.PathOf(m_hidden));
+        QEL_ClearAbortEntry(m_folder, m_hidden);
         m_hidden.clear();
     }
     if (m_fd >= 0) {

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -214,7 +215,7 @@ struct Lage {
     fs::path erledigt;              // an output's file that went in place meanwhile
 };
 
-int StoppeKind(const Lage& lage) {
+int StoppeKind(const Lage& lage, const std::function<void()>& vorDemSignal = {}) {
     const pid_t child = fork();
     if (child == 0) {
         // The handler's line is no concern of the test's output.
@@ -226,6 +227,9 @@ int StoppeKind(const Lage& lage) {
         }
         QEL_SetAbortPath(QEL_AbortPath::TemporaryOutput, lage.erledigt.string());
         QEL_ClearAbortPath(QEL_AbortPath::TemporaryOutput, lage.erledigt.string());
+        if (vorDemSignal) {
+            vorDemSignal();
+        }
         {
             // A signal while the step must complete waits for its end.
             const QEL_AbortDeferred deferred;
@@ -264,6 +268,40 @@ TEST(ZirfAbbruch, TheHandlerTakesTheRunsFolderAndUnfinishedOutputsAndKeepsOldOne
     }
     EXPECT_EQ(ScratchFolder::Read(lage.erledigt), "ganz");
     EXPECT_EQ(ScratchFolder::Read(folder.path() / "wand.rtf"), "alter Bericht");
+}
+
+// The folder that holds the run's folder and its unfinished outputs is moved aside and a
+// link to another folder, which holds entries of the same names, takes its name before
+// the stop: the handler takes what it noted from the folder it noted it in, and the
+// other folder loses nothing.
+TEST(ZirfAbbruch, TheHandlerWorksOnTheFolderItNotedNotOnAPathLookedUpAgain) {
+    const ScratchFolder folder("abbruch_verweis");
+    const fs::path aus = folder.path() / "aus";
+    const fs::path anders = folder.path() / "anders";
+    const fs::path beiseite = folder.path() / "beiseite";
+    const std::string laufOrdner = ".zirf-run-1-abc123";
+    const std::vector<std::string> unfertig = {".w.rtf.1-0123456789abcdef.tmp",
+                                               ".w.result.xml.1-0123456789abcdef.tmp"};
+    for (const fs::path& ort : {aus, anders}) {
+        fs::create_directories(ort / laufOrdner);
+        ScratchFolder::Write(ort / laufOrdner / "bild.emf", ort.filename().string());
+        for (const std::string& datei : unfertig) {
+            ScratchFolder::Write(ort / datei, ort.filename().string());
+        }
+    }
+    const Lage lage{aus / laufOrdner, {aus / unfertig[0], aus / unfertig[1]}, aus / "erledigt"};
+    EXPECT_EQ(StoppeKind(lage,
+                         [&] {
+                             fs::rename(aus, beiseite);
+                             fs::create_directory_symlink(anders, aus);
+                         }),
+              kSigtermStatus);
+    EXPECT_EQ(ScratchFolder::Read(anders / laufOrdner / "bild.emf"), "anders");
+    for (const std::string& datei : unfertig) {
+        EXPECT_EQ(ScratchFolder::Read(anders / datei), "anders") << datei;
+        EXPECT_FALSE(fs::exists(beiseite / datei)) << datei;
+    }
+    EXPECT_FALSE(fs::exists(beiseite / laufOrdner));
 }
 
 } // namespace

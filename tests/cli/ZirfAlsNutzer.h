@@ -5,9 +5,12 @@
 
 #include "ZirfProzess.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <grp.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,12 +23,32 @@ struct ZirfNutzer {
     std::vector<gid_t> gruppen;
 };
 
-// Starts zirf as the user (as StartZirf otherwise); the process id, -1 when it cannot
-// start. Needs root.
+// The user's own folder of state (where calls keep their records of outputs on their way
+// in place), beside this process's: the user's, closed to others. Needs root.
+inline std::string ZustandVon(const ZirfNutzer& nutzer) {
+    const char* eigener = std::getenv("XDG_STATE_HOME");
+    const std::string ordner =
+        (eigener != nullptr && eigener[0] == '/'
+             ? std::string(eigener)
+             : std::filesystem::temp_directory_path().string() + "/zirf-tests-state") +
+        "-" + std::to_string(nutzer.uid);
+    mkdir(ordner.c_str(), 0700);
+    const bool eigen =
+        chown(ordner.c_str(), nutzer.uid, nutzer.gid) == 0 && chmod(ordner.c_str(), 0700) == 0;
+    return eigen ? ordner : std::string("/keiner");
+}
+
+// Starts zirf as the user (as StartZirf otherwise), with a folder of state of the user's
+// own unless `env` names one; the process id, -1 when it cannot start. Needs root.
 inline pid_t StartZirfAls(const ZirfNutzer& nutzer, const std::vector<std::string>& arguments,
                           const std::vector<std::string>& env, const std::filesystem::path& err) {
     std::vector<std::string> args = ZirfArgumente(arguments);
-    std::vector<std::string> environment = ZirfUmgebung(env);
+    std::vector<std::string> gesetzt = env;
+    if (std::none_of(env.begin(), env.end(),
+                     [](const std::string& e) { return e.starts_with("XDG_STATE_HOME="); })) {
+        gesetzt.push_back("XDG_STATE_HOME=" + ZustandVon(nutzer));
+    }
+    std::vector<std::string> environment = ZirfUmgebung(gesetzt);
     std::vector<char*> argv = ZeigerAuf(args);
     std::vector<char*> envp = ZeigerAuf(environment);
     const std::string errName = err.string();

@@ -1,9 +1,10 @@
 // An output folder shared with other users: another user's entries there neither stop a
 // call nor are followed or touched, whatever they are and whenever they change. A call
-// keeps its record of a pair on its way in place under a name of its user's own, opens
-// it once and never waits on it; another user who swaps the name between two looks of a
-// call removes or renames nothing of the call's user. An entry of another user under the
-// user's own record name that cannot be replaced is named before the run.
+// keeps its record of a pair on its way in place in a folder of its user's own, opens it
+// once and never waits on it; another process that swaps the record between two looks of
+// a call makes it remove or rename nothing. A user without such a folder keeps the record
+// in the output folder under a name of the user's own; another user's entry there that
+// cannot be replaced is named before the run.
 #include "../support/PendingRecord.h"
 #include "../support/ScratchFolder.h"
 #include "ZirfAlsNutzer.h"
@@ -169,11 +170,14 @@ TEST_F(ZirfGeteilterOrdner, AnotherUsersEntriesNeitherStopACallNorAreTouched) {
     }
 }
 
-// Another user's entry under the user's own record name that a record cannot replace (a
-// folder anywhere; any entry where the sticky bit keeps others' names): the call is
-// refused before the run, naming it, and writes nothing. Where the folder lets anyone
-// replace a name, the record takes the name's place and the call runs.
-TEST_F(ZirfGeteilterOrdner, AnEntryInTheWayOfTheUsersRecordIsNamedBeforeTheRun) {
+// Another user's entry in a shared folder under the name a user keeps the record under
+// there when the user has no folder of records of the user's own (a file or a FIFO where
+// the sticky bit keeps others' names, a folder in an open folder). A user with such a
+// folder (a home) keeps the record there: the entry stops no call of the user's, and
+// stays. A user without one keeps the record in the output folder: an entry there that a
+// record cannot replace refuses the call before the run, naming it, and writes nothing;
+// where the folder lets anyone replace a name, the record takes the name's place.
+TEST_F(ZirfGeteilterOrdner, AnEntryUnderTheRecordsNameBlocksOnlyAUserWithoutAPlaceOfItsOwn) {
     if (!OpferErreichtAlles()) {
         GTEST_SKIP() << "another user cannot run the program or reach the test's folder here "
                         "(a folder on the way is closed to others)";
@@ -183,20 +187,29 @@ TEST_F(ZirfGeteilterOrdner, AnEntryInTheWayOfTheUsersRecordIsNamedBeforeTheRun) 
         const char* name;
         Geteilt geteilt;
         const Eintrag& eintrag;
+        bool ownPlace;
         bool refused;
     } cases[] = {
-        {"file in a sticky folder", kGeteilte[0], kEintraege[0], true},
-        {"FIFO in a sticky folder", kGeteilte[0], kEintraege[3], true},
-        {"folder in an open folder", kGeteilte[1], kEintraege[1], true},
-        {"file in an open folder", kGeteilte[1], kEintraege[0], false},
+        {"file in a sticky folder", kGeteilte[0], kEintraege[0], true, false},
+        {"FIFO in a sticky folder", kGeteilte[0], kEintraege[3], true, false},
+        {"folder in an open folder", kGeteilte[1], kEintraege[1], true, false},
+        {"file in a sticky folder, no place of its own", kGeteilte[0], kEintraege[0], false, true},
+        {"FIFO in a sticky folder, no place of its own", kGeteilte[0], kEintraege[3], false, true},
+        {"folder in an open folder, no place of its own", kGeteilte[1], kEintraege[1], false, true},
+        {"file in an open folder, no place of its own", kGeteilte[1], kEintraege[0], false, false},
     };
     std::vector<pid_t> pids;
     for (const auto& c : cases) {
         const fs::path folder = Folder(std::string("weg_") + std::to_string(pids.size()),
                                        c.geteilt.mode, c.geteilt.group);
         Anlegen(c.eintrag, folder / SatzName(kOpfer.uid));
-        pids.push_back(StartZirfAls(kOpfer, {"-q", "-o", folder.string(), input.string()},
-                                    {"TMPDIR=" + m_tmp.string()},
+        // Without a home of its own: its folder of state would lie where it cannot write.
+        std::vector<std::string> env = {"TMPDIR=" + m_tmp.string()};
+        if (!c.ownPlace) {
+            env.push_back("XDG_STATE_HOME=/proc/keiner");
+            env.push_back("HOME=/proc/keiner");
+        }
+        pids.push_back(StartZirfAls(kOpfer, {"-q", "-o", folder.string(), input.string()}, env,
                                     m_folder.path() / (folder.filename().string() + ".err")));
         ASSERT_GT(pids.back(), 0);
     }
@@ -211,6 +224,12 @@ TEST_F(ZirfGeteilterOrdner, AnEntryInTheWayOfTheUsersRecordIsNamedBeforeTheRun) 
         const Paar paar = PaarIn(folder, "w", {"opfer"});
         EXPECT_EQ(paar.bericht, c.refused ? "" : "opfer");
         EXPECT_EQ(paar.ergebnis, c.refused ? "" : "opfer");
+        if (c.ownPlace) {
+            EXPECT_EQ(fs::symlink_status(entry).type(),
+                      c.eintrag.art == std::string("folder") ? fs::file_type::directory
+                      : c.eintrag.art == std::string("FIFO") ? fs::file_type::fifo
+                                                             : fs::file_type::regular);
+        }
         if (c.refused) {
             EXPECT_TRUE(Contains(err, entry.string() + " is ")) << err;
             EXPECT_TRUE(Contains(err, "of another user (uid " + std::to_string(kAnderer) + ")"))
@@ -245,7 +264,7 @@ bool SchlaeftImOeffnen(pid_t pid) {
 TEST_F(ZirfEigenerOrdner, AFifoUnderTheRecordsNameIsNeverWaitedOn) {
     const fs::path out = m_folder.path() / "fifo";
     fs::create_directories(out);
-    const fs::path fifo = out / SatzName(geteuid());
+    const fs::path fifo = SatzPfad(out);
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const pid_t pid = StartZirf({"-q", "-o", out.string(), Input("w", "neu").string()},
                                 {"TMPDIR=" + m_tmp.string()}, m_folder.path() / "fifo.err");
@@ -300,7 +319,7 @@ TEST_F(ZirfEigenerOrdner, TheUsersOwnEntriesUnderTheRecordsName) {
         ScratchFolder::Write(ziel, "Ziel");
         const fs::path out = m_folder.path() / (std::string("eigen_") + c.name);
         fs::create_directories(out);
-        const fs::path entry = out / SatzName(geteuid());
+        const fs::path entry = SatzPfad(out);
         c.plant(entry);
         const ZirfCall call = RunZirf("-q -o " + out.string() + " " + input.string(),
                                       "QELUSER= TMPDIR=" + m_tmp.string());
@@ -349,23 +368,25 @@ std::string RecordOfAKilledPair(const fs::path& folder) {
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
         return {};
     }
-    std::string record;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().starts_with(".zirf-pending")) {
-            record = ScratchFolder::Read(entry.path());
-            fs::remove(entry.path());
-        }
-    }
+    // Kept in this user's folder of records, named after the folder's device and inode.
+    struct stat ordner {};
+    stat(folder.c_str(), &ordner);
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const fs::path satz =
+        fs::path(state != nullptr ? state : std::string(std::getenv("HOME")) + "/.local/state") /
+        "zirf-pending" / (std::to_string(ordner.st_dev) + "-" + std::to_string(ordner.st_ino));
+    const std::string record = fs::exists(satz) ? ScratchFolder::Read(satz) : std::string();
+    fs::remove(satz);
     fs::remove(folder / "neu.result.xml");
     return record;
 }
 
-// Another user swaps the record's name in a shared folder without the sticky bit: at
-// each look of the user's call that checks what stands there, a file of the user's own
-// (one the other renamed there), at each open the record that names the user's thesis
-// in a folder of the user's own that the other cannot enter, in the very form the user's
-// runs write it; at one look of the other's choosing, nothing. The call follows the
-// other's record at none of them: the thesis stays.
+// Another process swaps the record's name of a shared folder without the sticky bit: at
+// each look of the user's call that checks what stands there, a file of the user's own,
+// at each open another user's record that names the user's thesis in a folder of the
+// user's own that the other cannot enter, in the very form the user's runs write it; at
+// one look of its choosing, nothing. The call follows that record at none of them: the
+// thesis stays.
 TEST_F(ZirfGeteilterOrdner, ARecordSwappedBetweenTwoLooksRemovesNothing) {
     constexpr int kHoechstensBlicke = 12;
     const fs::path geteilt = Folder("geteilt", 0777);
@@ -375,7 +396,7 @@ TEST_F(ZirfGeteilterOrdner, ARecordSwappedBetweenTwoLooksRemovesNothing) {
     ASSERT_FALSE(record.empty()) << "no record of a killed pair";
     ASSERT_EQ(ScratchFolder::Read(privat / "thesis.rtf"), "Diplomarbeit");
     const fs::path input = Input("anderes", "opfer");
-    const fs::path ort = fs::canonical(geteilt);
+    const fs::path satz = SatzPfad(geteilt).lexically_normal();
 
     int pruefungen = 0;
     for (int verschwindet = 0; verschwindet <= std::min(pruefungen, kHoechstensBlicke);
@@ -384,8 +405,7 @@ TEST_F(ZirfGeteilterOrdner, ARecordSwappedBetweenTwoLooksRemovesNothing) {
         pruefungen = 0;
         int oeffnungen = 0;
         const auto vor = [&](const ZirfBlick& blick) {
-            if (blick.pfad.parent_path().lexically_normal() != ort ||
-                !blick.pfad.filename().string().starts_with(".zirf-pending")) {
+            if (blick.pfad.lexically_normal() != satz) {
                 return;
             }
             std::error_code ec;

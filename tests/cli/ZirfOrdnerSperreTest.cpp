@@ -308,7 +308,7 @@ TEST_F(ZirfOrdnerSperre, ARecordNoRunWroteIsNotFollowed) {
     };
     const fs::path next = Input("naechste", "naechste");
     for (const std::string& record : records) {
-        ScratchFolder::Write(out / QEL_PendingRecordName(), record);
+        ScratchFolder::Write(SatzPfad(out), record);
         const ZirfCall call = RunZirf("-q -o " + out.string() + " " + next.string(),
                                       "QELUSER= TMPDIR=" + m_tmp.string());
         EXPECT_EQ(call.status, 0) << call.err;
@@ -316,7 +316,7 @@ TEST_F(ZirfOrdnerSperre, ARecordNoRunWroteIsNotFollowed) {
         EXPECT_EQ(ScratchFolder::Read(fremd / "wand.rtf"), "bleibt");
         EXPECT_EQ(ScratchFolder::Read(fremd / "neu.txt"), "neu");
         EXPECT_EQ(ScratchFolder::Read(out / "wand.result.xml"), "bleibt");
-        EXPECT_FALSE(fs::exists(out / QEL_PendingRecordName()));
+        EXPECT_FALSE(fs::exists(SatzPfad(out)));
     }
 }
 

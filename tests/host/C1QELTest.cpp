@@ -87,6 +87,20 @@ TEST_F(C1QELTest, ReadsTheProjectSettings) {
     EXPECT_EQ(qel.IsKorvel2005(), 1);
 }
 
+// A setting keeps its whole value, however long: the report's name cut short would name
+// another file than the one the host writes.
+TEST_F(C1QELTest, SettingsKeepTheirWholeValue) {
+    for (const std::size_t length : {1023U, 1024U, 5000U}) {
+        SCOPED_TRACE(length);
+        const std::string prefix = "/out/" + std::string(length - 5, 'w');
+        RegisterTestHost({{"File/dpf", prefix}, {"Projekt", std::string(length, 'p')}});
+        ParsedDoc doc(kPlainDocument);
+        const C1QEL qel("vers.txt", nullptr, doc.handle, 1, 1, 1);
+        EXPECT_EQ(qel.GetFiledpf(), prefix);
+        EXPECT_EQ(qel.Auftrag, std::string(length, 'p'));
+    }
+}
+
 TEST_F(C1QELTest, DerivedSettingsEdgeCases) {
     const struct {
         const char* dpfe;

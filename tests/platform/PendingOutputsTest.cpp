@@ -41,7 +41,7 @@ protected:
         std::string error;
         ASSERT_TRUE(QEL_LockOutputFolders(locks, {open}, error)) << error;
     }
-    static fs::path Record(const fs::path& folder) { return folder / QEL_PendingRecordName(); }
+    static fs::path Record(const fs::path& folder) { return SatzPfad(folder); }
     static void Plant(const fs::path& folder, const std::string& bytes) {
         ScratchFolder::Write(Record(folder), bytes);
     }
@@ -184,6 +184,8 @@ TEST_F(PendingOutputs, AnEntryThatIsNoRecordOfThisUsersOwnIsNotFollowed) {
         ExpectFilesStayed();
         EXPECT_EQ(fs::exists(fs::symlink_status(Record(m_aus))), c.stays);
     }
+    // The user's folder of records outlives the test's folders.
+    fs::remove_all(Record(m_aus));
 }
 
 // An entry under this user's record name that a new record cannot replace (a folder
@@ -214,8 +216,9 @@ TEST_F(PendingOutputs, AnEntryInTheRecordsWayStopsThePairNamingIt) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{QEL_PendingRecordName(), "wand.result.xml", "wand.rtf"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"wand.result.xml", "wand.rtf"}));
+    EXPECT_TRUE(fs::is_directory(Record(m_aus)));
+    fs::remove(Record(m_aus));
 }
 
 } // namespace

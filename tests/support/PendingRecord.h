@@ -4,15 +4,26 @@
 // each of their folders (platform/PendingOutputs.h): for tests that plant a record a run
 // would have left, or one it never writes.
 
+#include "platform/OpenFolder.h"
+#include "platform/PendingOutputs.h"
+
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
-// The name of a user's record in a folder.
+// The name under which a user without a folder of records of the user's own keeps the
+// record in the output folder itself.
 inline std::string SatzName(uid_t uid) {
     return ".zirf-pending-" + std::to_string(uid);
+}
+
+// Where this process's user keeps the record of the folder.
+inline std::filesystem::path SatzPfad(const std::filesystem::path& folder) {
+    QEL_OpenFolder open;
+    return open.Open(folder.string()) ? std::filesystem::path(QEL_PendingRecordPath(open))
+                                      : std::filesystem::path();
 }
 
 struct SatzSchritt {
