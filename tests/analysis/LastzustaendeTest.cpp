@@ -156,14 +156,15 @@ TEST(Lastzustaende, ACheckedDepthFailsByTheStateThatNeedsMore) {
 }
 
 // A free anchored wall with seven variable head forces of both signs (load cases 2 ... 8),
-// one combination: 128 states.
+// one combination: 128 states, small enough that the anchor holds the wall in every one (a
+// state it could not hold would be computed without it, on a beam of its own).
 WandFixture SiebenKopfkraefte(std::size_t linearAb, int einspannung) {
     WandFixture w(8);
     w.Anker(kA, einspannung);
     w.in.kombi.clear();
     w.Kombi("1.35*(1)+1.5*(2+3+4+5+6+7+8)");
     for (int lf = 2; lf <= 8; ++lf) {
-        w.Kopflast(lf, 0, (lf % 2 == 0 ? 1.0 : -1.0) * 3.0 * lf, 0.0);
+        w.Kopflast(lf, 0, (lf % 2 == 0 ? 1.0 : -1.0) * 0.5 * lf, 0.0);
     }
     w.calc->linearAb = linearAb;
     return w;
@@ -197,7 +198,10 @@ TEST(Lastzustaende, SharesOfTheVariableLoadCasesGiveTheSameEnvelopeAsEveryState)
             EXPECT_TRUE(gleich(x, y)) << name << " " << x << " " << y;
         }
         // The envelope along the wall: from the shares, and the greatest and least of every
-        // state's value that can stand (a strut that would have to pull holds nothing).
+        // state's value.
+        for (std::size_t z = 0; z < a.zustaende.size(); ++z) {
+            EXPECT_GE(a.ankerkraftZustand.at(z), 0.0) << z;
+        }
         const double TL = a.pTraeger->GetTL();
         for (int k = 0; k <= 40; ++k) {
             const double x = k * TL / 40.0;
