@@ -122,9 +122,9 @@ std::vector<Diagramm> Erddruckdiagramme(const C1ZirfCalc& c, const C1ZirfInput& 
         if (lc == 0) {
             d.titel = titel.erde;
         } else {
-            std::array<char, 8> nr{};
-            std::snprintf(nr.data(), nr.size(), "%2d", lc);
-            d.titel = titel.erde10.substr(0, 3) + nr.data();
+            // The load case's number right-aligned in two places.
+            const std::string nr = std::to_string(lc);
+            d.titel = titel.erde10.substr(0, 3) + (nr.size() < 2 ? " " : "") + nr;
         }
         for (int i = erste; i < n; ++i) {
             const C1Schicht& s = c.Schicht[i];
