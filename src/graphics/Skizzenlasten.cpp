@@ -22,7 +22,9 @@ using zeichnen::Polygon;
 constexpr double kWand = zeichnen::kStabDicke;
 constexpr double kStufe = 0.25;      // gap between two surcharge bands (m)
 constexpr double kUeberKopf = -0.01; // a load at depth 0 is drawn just above the head
-constexpr double kVorWand = 0.05;    // a head load's symbols stand this far in front of the wall
+// The input gives positions to the millimetre: a load this close to the wall line is on it.
+constexpr double kAufWand = 0.001;
+constexpr double kVorWand = 0.05; // a head load's symbols stand this far in front of the wall
 // A head moment's arc is sized against a quarter of the largest load.
 constexpr double kKopfMomentFaktor = 0.25;
 constexpr double kSymbol = 2.0;      // longest arrow of a load symbol (m)
@@ -261,7 +263,11 @@ void Lasten::Zeichne(double xGel, double xEnde, double yText, double tanWand, do
     for (int j = 0; j < in.nLinienlast; ++j) {
         const auto& l = in.linienlast.at(std::size_t(j));
         const Platz& p = linie.at(std::size_t(j));
-        einzel(p.x, p.y, l.v, l.h, l.m, 1.0);
+        // A load on the ground at the wall stands beside it on the soil's side, clear of
+        // the wall's stroke.
+        const double xWand = tanWand * p.y;
+        const bool anWand = !p.versetzt && p.x >= xWand - kAufWand && p.x < xWand + kVorWand;
+        einzel(anWand ? xWand + kVorWand : p.x, p.y, l.v, l.h, l.m, 1.0);
         Positionstext(p, welt);
     }
     for (int j = 0; j < in.nKopflast; ++j) {
