@@ -243,7 +243,11 @@ double Spitzenkraft(const C1ZirfCalc& c, const C1ZirfInput& in, std::size_t k) {
     }
     n += v.anteilPassiv * passiv;
     if (in.mitanker != 0) {
-        return n + std::tan(in.ankerneigung * M_PI / 180.0) * v.AK;
+        n += std::tan(in.ankerneigung * M_PI / 180.0) * v.AK;
+    }
+    // The foot force C: of the wall without anchor and of a fixed or partly fixed foot.
+    if (in.mitanker != 0 && !(c.einspannung > 0.0)) {
+        return n;
     }
     const double tanDelta = std::tan(c.Schicht[c.iSchichtFuss].deltp * M_PI / 180.0);
     const double tanNeigung = std::tan(in.ersatz_neigung * M_PI / 180.0);
