@@ -338,10 +338,11 @@ TEST_F(ZirfFiles, FragmentThatCannotBeReadIsLeftOutWithAMessage) {
     ScratchFolder::Write("wand.xml", document);
     const ZirfCall r = RunZirf("-q wand.xml");
     EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_EQ(OhneNachweisZeilen(r.err),
-              "Element 'rtfFiles', Attribut 'lastueberlagerung_gammaPsi': das "
-              "RTF-Dokument kann nicht gelesen werden (kein RTF-Dokument) und fehlt im "
-              "Bericht.\n");
+    EXPECT_EQ(
+        OhneNachweisZeilen(r.err),
+        "zirf: wand.xml: Warnung: Element 'rtfFiles', Attribut 'lastueberlagerung_gammaPsi': das "
+        "RTF-Dokument kann nicht gelesen werden (kein RTF-Dokument) und fehlt im "
+        "Bericht.\n");
     const std::string text = rtfcheck::BodyText(ScratchFolder::Read("wand.rtf"));
     EXPECT_TRUE(Contains(text, "Projekt lesbar")) << text;
     EXPECT_FALSE(Contains(text, "Definition der Einwirkungen")) << text;

@@ -105,9 +105,11 @@ inline std::vector<Berichtsart> Berichtsarten() {
                    "      <gruppe art=\"3\" lf=\"1\" bez=\"Mauer\" v=\"25\" h=\"0\" m=\"0\" "
                    "x=\"6.0\" y=\"0\"/>")});
     arten.push_back({"kragwand_flach", Geaendert(krag, {{"geom.wand_hw", "1.5"}})});
+    // The short anchor keeps its grouted body within it (lv at most ankerlaenge).
     arten.push_back({"anker_flach", Geaendert(frei, {{"geom.wand_hw", "1.5"},
                                                      {"geom.tiefe_anker", "0.5"},
                                                      {"geom.ankerneigung", "10"},
-                                                     {"geom.ankerlaenge", "6"}})});
+                                                     {"geom.ankerlaenge", "6"},
+                                                     {"anker.lv", "4"}})});
     return arten;
 }
