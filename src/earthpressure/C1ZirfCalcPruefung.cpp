@@ -91,9 +91,10 @@ void PruefeBoden(const C1ZirfInput& in) {
         // gamma_feucht is the buoyant unit weight γ′ = γsat − γw, which always lies below the
         // unit weight above water (γsat − γ is the water the pores lack, less than γw): one at
         // or above gamma is the moist unit weight its name suggests, and would design the
-        // wall short. Below 0.001 it stands for gamma − 10 and is not taken.
-        const bool gammaFeuchtGenommen = s.gamma_feucht >= kGammaFeuchtGegeben || s.gamma <= 0.0;
-        if (gammaFeuchtGenommen && s.gamma_feucht > 0.0 && s.gamma_feucht >= s.gamma) {
+        // wall short. Below 0.001 it stands for gamma − 10 and is not taken. A layer without
+        // a weight above water is refused by the checks of weightless soil, under their own
+        // message.
+        if (s.gamma > 0.0 && s.gamma_feucht >= kGammaFeuchtGegeben && s.gamma_feucht >= s.gamma) {
             Fehler(wo + "die Wichte unter Wasser gamma_feucht = " + Zahl(s.gamma_feucht) +
                    " kN/m³ ist nicht kleiner als die Wichte gamma = " + Zahl(s.gamma) +
                    " kN/m³ der Schicht; gamma_feucht ist die Wichte unter Auftrieb γ′ (etwa "

@@ -63,10 +63,6 @@ constexpr Pflicht kVerankert{
     [](const C1ZirfInput& in, int) { return Verankert(in); },
     "gebraucht für eine Wand mit Anker (geom mitanker ungleich 0)",
     "for an anchored wall (`mitanker` not 0)"};
-constexpr Pflicht kKragwand{
-    [](const C1ZirfInput& in, int) { return !Verankert(in); },
-    "gebraucht für eine Wand ohne Anker (geom mitanker 0)",
-    "for a wall without anchor (`mitanker` 0)"};
 constexpr Pflicht kFusskraft{
     [](const C1ZirfInput& in, int) {
         return !Verankert(in) || in.system != kSystemFrei || in.berart != 0;

@@ -220,13 +220,13 @@ TEST_F(ZirfCli, DivergedRunEndsWithErrorStatusAndKeepsItsReport) {
     ScratchFolder::Write("wand.xml", SourceText("tests/analysis/data/divergiert.xml"));
     const ZirfCall r = RunZirf("-q wand.xml");
     EXPECT_EQ(r.status, 1) << r.err;
-    // The one message of the run, which says in which state and what the wall lacks.
-    EXPECT_EQ(
-        r.err.rfind("zirf: wand.xml: Warnung: Iteration divergiert:\nzirf: wand.xml: Warnung: "
-                    " Berechnung abgebrochen\nzirf: wand.xml: Warnung:  Lastzustand LK 1: der "
-                    "Erdwiderstand hält die Wand in keiner Tiefe bis t = ",
-                    0),
-        0u)
+    // The one message of the run, an error, which says in which state and what the wall
+    // lacks.
+    EXPECT_EQ(r.err.rfind("zirf: wand.xml: Fehler: Iteration divergiert:\nzirf: wand.xml: Fehler: "
+                          " Berechnung abgebrochen\nzirf: wand.xml: Fehler:  Lastzustand LK 1: der "
+                          "Erdwiderstand hält die Wand in keiner Tiefe bis t = ",
+                          0),
+              0u)
         << r.err;
     EXPECT_TRUE(fs::exists("wand.rtf"));
     EXPECT_NE(ScratchFolder::Read("wand.result.xml").find("keine_bemessung=\"1\""),

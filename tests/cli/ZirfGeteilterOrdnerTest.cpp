@@ -339,6 +339,10 @@ TEST_F(ZirfEigenerOrdner, TheUsersOwnEntriesUnderTheRecordsName) {
                                                " is a folder, where the run keeps its record"))
                 << call.err;
         }
+        // The records of every test's folders lie in one place, keyed by the folder's
+        // device and inode, which a later test's new folder may take again.
+        std::error_code ignored;
+        fs::remove(entry, ignored);
     }
 }
 

@@ -459,7 +459,7 @@ std::vector<Zeile> ZeilenGeometrie() {
         {"geom", "ankerlaenge", F, "geom", "ankerlaenge", Mit({{"geom", "anker", "0"}}),
          {Genommen("1e+06"), Ausserhalb("-1", "0 und 1000000 m"), Ausserhalb("2e+06", "0 und 1000000 m")}},
         {"geom", "ankerspitze", F, "geom", "ankerspitze", nullptr,
-         {Genommen("1"), Ausserhalb("-1", "0 und 1000000 m"), Abgelehnt("1e+06", {"'ankerlaenge' reicht nicht über die Ankerspitze"})}},
+         {Genommen("1"), Ausserhalb("-1", "0 und 1000000 m"), Abgelehnt("1e+06", {"Attribut 'ankerlaenge' = 20 m ist kürzer als die Verpresslänge", "geom ankerspitze = 1e+06 m"})}},
         UnbenutztGanz("geom", "ankertyp", E, "geom"),
         {"geom", "ankerabstand", F, "geom", "ankerabstand", nullptr,
          {Genommen("1e+06"), Ausserhalb("-1", "0 und 1000000 m"), Abgelehnt("0", {"'ankerabstand' muss positiv sein"})}},
@@ -538,7 +538,7 @@ std::vector<Zeile> ZeilenMaterial() {
         {"mate anker", "ankertafel_b", E, "anker", "ankertafel_b", nullptr,
          {Genommen("0"), Ausserhalb("-1", "0 und 1000000 m"), Abgelehnt("3", {"'ankertafel_b' muss zwischen 0 und dem Ankerabstand"})}},
         // A grouted length that long leaves the middle of the grout in front of the wall.
-        positiv("lv", F, "m", Abgelehnt("1e+06", {"'ankerlaenge' reicht nicht über die Ankerspitze"})),
+        positiv("lv", F, "m", Abgelehnt("1e+06", {"Attribut 'ankerlaenge' = 20 m ist kürzer als die Verpresslänge (mate anker lv = 1e+06 m)"})),
     };
 }
 
@@ -555,7 +555,8 @@ std::vector<Zeile> ZeilenBoden() {
         {"bode gruppe", "deltax", E, "gruppe nr=\"1\"", "deltax", nullptr, {Genommen("1000"), Ausserhalb("1001", "-1000 und 1000 cm")}},
         {"bode gruppe", "gamma", E, "gruppe nr=\"2\"", "gamma", nullptr, {Genommen("1e+06"), Ausserhalb("-1", "0 und 1000000 kN/m³")}},
         {"bode gruppe", "gamma_feucht", E, "gruppe nr=\"2\"", "gamma_feucht", nullptr,
-         {Genommen("1e+06"), Ausserhalb("-1", "0 und 1000000 kN/m³")}},
+         {Genommen("19.9"), Ausserhalb("-1", "0 und 1000000 kN/m³"),
+          Abgelehnt("1e+06", {"gamma_feucht = 1e+06 kN/m³ ist nicht kleiner als die Wichte gamma"})}},
         {"bode gruppe", "phi", E, "gruppe nr=\"2\"", "phi", nullptr,
          {Ausserhalb("91", "0 und 90°"), Abgelehnt("90", {"phi = 90° muss mindestens 0°"})}},
         {"bode gruppe", "delta", E, "gruppe nr=\"1\"", "delta", inGrad,

@@ -25,6 +25,7 @@ constexpr double kPhi = 28.5;           // degrees
 constexpr double kDeltaA = 19.0;        // degrees; none in front
 constexpr double kHe = 2.9;             // m
 constexpr double kGammaG = 1.35;        // the one combination 1.35·(1)
+constexpr double kGammaGInf = 1.0;      // the head load relieves the wall: favourable
 constexpr double kAuflast = 39.0;       // kN/m², load case 1
 constexpr double kP = 1.0 / 1.4;        // eta_p / gamma_Ep
 constexpr double kWely = 1100.0;        // cm³/m
@@ -41,13 +42,13 @@ std::string Dokument(double h) {
     return d.replace(wert, 1, std::to_string(h));
 }
 
-// The wall of the governing (the only) state: the soil, the surcharge and the head load
-// with gamma_G.
+// The wall of the governing (the only) state: the soil and the surcharge with gamma_G, the
+// head load, which pulls the cantilever back and relieves it, with gamma_G,inf.
 SandWand Wand(double h) {
     SandWand w{kGamma, kPhi, kHe, kGammaG, kP};
     w.deltaA = kDeltaA;
     w.lastenD = {w.AuflastD(kGammaG, kAuflast)};
-    w.kopfkraftD = kGammaG * h;
+    w.kopfkraftD = kGammaGInf * h;
     return w;
 }
 
@@ -59,9 +60,9 @@ TEST(KragwandKopflast, TheGreatestMomentIsTheGreatestInMagnitudeAndTheSteelCheck
         bool erfuellt; // the profile passes
     } faelle[] = {
         {0.0, 9.4456, 383.75, false},
-        {-0.1, 9.4417, 382.84, false},
-        {-1.0, 9.4055, 374.67, false},
-        {-5.0, 9.2402, 338.59, true},
+        {-0.1, 9.4427, 383.07, false},
+        {-1.0, 9.4160, 377.02, false},
+        {-5.0, 9.2947, 350.24, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE("h = " + std::to_string(f.h));

@@ -79,7 +79,8 @@ TEST(BerichtBilder, EdgeInputsAreRefusedOrDrawnReadably) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const ZirfLauf lauf = RunZirf(fall.dokument);
-        if (lauf.status == 0 || lauf.status == 3) {
+        // A design that could not be made is an error, yet writes its report and result.
+        if (lauf.status == 0 || lauf.status == 3 || (lauf.status == 1 && lauf.hatErgebnis)) {
             std::vector<std::string> fehler;
             const std::vector<bildpruefung::Bild> bilder =
                 bildpruefung::Bilder(lauf.bericht, &fehler);

@@ -357,6 +357,7 @@ TEST(SystemSkizze, HeadLevelTextsClearOfTheWallAndTheHeadLoads) {
         in.tiefe_anker = 0.5;
         in.ankerneigung = 10.0;
         in.ankerlaenge = 6.0;
+        in.lv = 4.0; // the grouted length within the anchor
     };
     const auto mitMoment = [ankerFlach](C1ZirfInput& in) {
         ankerFlach(in);

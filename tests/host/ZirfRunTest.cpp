@@ -67,13 +67,13 @@ TEST_F(ZirfRunTest, CompleteRunSendsStatusProgressAndEnd) {
 }
 
 // The failing checks a run leaves for the host are its own, and only those of a run that
-// completed: anker_frei with a 20 m anchor grouted over 13 m and 16 cm² of steel fails the
+// completed: anker_frei with a 21 m anchor grouted over 13 m and 16 cm² of steel fails the
 // variable share of its deep slip line alone; without steel (0 cm²) the material chapter,
 // which divides by it, ends the run after that verdict was printed.
 TEST_F(ZirfRunTest, TheFailingChecksLeftAreThoseOfTheRunThatCompleted) {
     const std::string basis =
         MitAttribut(MitAttribut(ExampleText("anker_frei.xml"), "anker", "lv", "13"), "geom",
-                    "ankerlaenge", "20");
+                    "ankerlaenge", "21");
     QEL_NoteFailedCheck({"aus einem früheren Lauf", "", ""});
     ParsedDoc doc(MitAttribut(basis, "anker", "as_min", "16"));
     EXPECT_EQ(ZirfRun(doc.handle, 1), ZirfRunOutcome::Completed);

@@ -96,6 +96,10 @@ TEST(WriteEinbindetiefe, RowsAndResultOfAnAnchoredWall) {
         "Die Zirfwand ist einfach verankert und am Fuß frei aufgelagert.",
         "Auf der aktiven Seite wird ein um  20 % erhöhter aktiver Erddruck angesetzt.",
         "Auf der passiven Seite wird Erdruhedruck angesetzt.",
+        "Umgelagert oberhalb der Sohle: Erddruck aus Bodeneigengewicht, Flächenlasten von Lf 1, "
+        "Kohäsion und Mindesterddruck",
+        "Nicht umgelagert: Flächenlasten der anderen Lastfälle, Block-, Linien- und Kopflasten, "
+        "Wasser, Verdichtung",
         "Verdichtungserddruck wird berücksichtigt.",
         " ",
         "Neigung der Zirfwand | α | 2.0 | [Grad] | ",

@@ -260,6 +260,7 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfTheAnchoredWallInTheirGoverningState
         "Erdwiderlager |  | ε | 0.450 | Epv,k | -80.00 | -36.00 | ",
         "Summe |  |  |  | ΣV,d |  | 33.00 | ",
         "ΣV,d >= 0 : Nachweis eingehalten",
+        "Nicht nachgewiesen: die vertikale Tragfähigkeit der Wand (Versinken)",
     };
     EXPECT_EQ(f.Zeilen(), expected);
     const auto v = std::initializer_list<const char*>{"result", "trag", "vertikal"};
@@ -279,7 +280,7 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfAStrutTakeNoShareOfItsForce) {
     f.in.anker = 0;
     f.report.WriteAuflagerNachweis(1);
     const std::vector<std::string> zeilen = f.Zeilen();
-    ASSERT_EQ(zeilen.size(), 10u);
+    ASSERT_EQ(zeilen.size(), 11u);
     EXPECT_EQ(zeilen[1], "maßgebender Lastzustand: LK 1 ständig");
     EXPECT_EQ(zeilen[6], "Ankerkraft |  | tan α | 0.000 | Ad | 15.00 | 0.00 | ");
     EXPECT_EQ(zeilen[8], "Summe |  |  |  | ΣV,d |  | 18.00 | ");
@@ -306,6 +307,7 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfTheWallWithoutAnchorInTheirGoverning
         "Erdwiderlager |  | ε | 0.450 | Epv,k | -80.00 | -36.00 | ",
         "Summe |  |  |  | ΣV,d |  | 19.82 | ",
         "ΣV,d >= 0 : Nachweis eingehalten",
+        "Nicht nachgewiesen: die vertikale Tragfähigkeit der Wand (Versinken)",
     };
     EXPECT_EQ(f.Zeilen(), expected);
     const auto v = std::initializer_list<const char*>{"result", "trag", "vertikal"};
@@ -329,8 +331,12 @@ TEST(WriteAuflagerNachweis, VerticalForcesVerdictAgreesWithItsPrintedSum) {
         ReportFixture f;
         Vertikal(f, true, fall.verschiebung);
         f.report.WriteAuflagerNachweis(1);
-        EXPECT_EQ(f.Zeilen().back(), fall.eingehalten ? "ΣV,d >= 0 : Nachweis eingehalten"
-                                                      : "ΣV,d < 0 : Nachweis nicht eingehalten !!!")
+        // The verdict, then what the check leaves to the designer.
+        const std::vector<std::string> zeilen = f.Zeilen();
+        ASSERT_GE(zeilen.size(), 2u);
+        EXPECT_EQ(zeilen.at(zeilen.size() - 2), fall.eingehalten
+                                                    ? "ΣV,d >= 0 : Nachweis eingehalten"
+                                                    : "ΣV,d < 0 : Nachweis nicht eingehalten !!!")
             << fall.verschiebung;
     }
 }
