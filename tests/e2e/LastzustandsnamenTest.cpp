@@ -384,9 +384,11 @@ TEST(Lastzustandsnamen, OneStateOneNameAndTheAnchorForcesState) {
     EXPECT_EQ(ad[1], "LK 1 ohne Lf 2");
     EXPECT_EQ(xml.Text({"geometrie"}, "lastzustand"), "LK 1");
     EXPECT_EQ(xml.Text({"tgf", "ankerkraft"}, "lastzustand"), "LK 1 ohne Lf 2");
-    const std::vector<std::string> anker = BerichtsZeile(lauf.bericht, "Anker");
+    const std::vector<std::string> anker = BerichtsZeile(lauf.bericht, "Anker (unten)");
     ASSERT_GE(anker.size(), 5u);
-    EXPECT_EQ(anker[4], "M: LK 1 ohne Lf 3; N: LK 1 = LK 1 ohne Lf 2");
+    // Below the anchor N holds the anchor's vertical component, which tells the two
+    // states apart whose N above it is equal.
+    EXPECT_EQ(anker[4], "M: LK 1 ohne Lf 3; N: LK 1 ohne Lf 2");
 
     // A small variable pull at the head lowers the moment at the anchor and adds nothing to
     // its normal force: the row is of one state, the permanent loads alone, not of that
@@ -397,7 +399,7 @@ TEST(Lastzustandsnamen, OneStateOneNameAndTheAnchorForcesState) {
         "      <gruppe art=\"0\" lf=\"2\" stelle=\"0\" bez=\"Trossenzug\" v=\"0\" h=\"-2\" "
         "m=\"0\"/>"));
     ASSERT_EQ(zug.status, 0) << zug.meldungen;
-    const std::vector<std::string> zeile = BerichtsZeile(zug.bericht, "Anker");
+    const std::vector<std::string> zeile = BerichtsZeile(zug.bericht, "Anker (unten)");
     ASSERT_GE(zeile.size(), 5u);
     EXPECT_EQ(zeile[4], "LK 2");
 }
