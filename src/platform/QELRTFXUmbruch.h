@@ -47,9 +47,11 @@ inline constexpr int kKurzeTabelle = 18;
 inline constexpr int kFortsetzung = 2;
 
 // At most this many lines of text between a heading and its table keep with the table:
-// the system's description (its support, the earth pressures on either side and a note
-// on compaction) stays with its results.
-inline constexpr int kEinleitung = 5;
+// the system's description (its support, what its fixity means and how the extra depth
+// follows, the earth pressures on either side, what is redistributed and a note on
+// compaction; a checked wall's two lines on the fixity its length provides) stays with
+// its results.
+inline constexpr int kEinleitung = 11;
 
 // At most this many lines of text right under a table that close its section (its verdict,
 // a formula, a second verdict, what the symbols mean) keep with each other and the table:
