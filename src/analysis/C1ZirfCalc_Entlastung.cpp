@@ -79,11 +79,10 @@ std::vector<C1ZirfCalc::EntlastendeLast> C1ZirfCalc::EntlastendeLasten() const {
             nimm(C1ZirfInput::kArtFlaechenlast, s + 1, l.lf, l.v);
         }
     }
+    // The wall carries head loads only: a line load presses on the soil.
     for (const Wandlast& w : wandlasten) {
         if (EntlastetWand(w)) {
-            const std::size_t k = static_cast<std::size_t>(w.nummer - 1);
-            nimm(w.art, w.nummer, w.lf,
-                 w.art == C1ZirfInput::kArtKopflast ? in.kopflast.at(k).h : in.linienlast.at(k).h);
+            nimm(w.art, w.nummer, w.lf, in.kopflast.at(static_cast<std::size_t>(w.nummer - 1)).h);
         }
     }
     return lasten;
