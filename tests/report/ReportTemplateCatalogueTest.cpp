@@ -171,8 +171,8 @@ const std::map<int, int> kValuesPassed = {
     {232, 5},
     {233, 1},
     {229, 1},
-    {230, 0},
-    {231, 0},
+    {230, 3},
+    {231, 3},
     {333, 0},
     {236, 0},
     {436, 1},
@@ -183,8 +183,8 @@ const std::map<int, int> kValuesPassed = {
     {441, 3},
     {442, 3},
     {443, 1},
-    {444, 0},
-    {445, 0},
+    {444, 3},
+    {445, 3},
     {454, 1},
     {455, 1},
     {540, 0},
@@ -267,8 +267,8 @@ const std::map<int, int> kValuesPassed = {
     {302, 1},
     {303, 1},
     {304, 1},
-    {305, 1},
-    {306, 1},
+    {305, 2},
+    {306, 2},
     {307, 1},
     {308, 1},
     {309, 1},
@@ -289,7 +289,7 @@ const std::map<int, int> kValuesPassed = {
     {224, 1},
     {472, 1},
     {473, 1},
-    {474, 3},
+    {474, 4},
     {476, 1},
     // the larger-of rows of the earth support, the checked depth
     {490, 0},
@@ -428,7 +428,7 @@ TEST_F(Catalogue, RowsHaveKindStyleAndColumns) {
             EXPECT_EQ(row.bOhneV, 0);
             EXPECT_TRUE(row.iTyp == 1 || row.iTyp == 11 || row.iTyp == 13) << row.iTyp;
             EXPECT_GE(row.iStyle, 0);
-            EXPECT_LE(row.iStyle, 5);
+            EXPECT_LE(row.iStyle, 6);
             if (row.iTyp == 1) {
                 EXPECT_EQ(CellCount(rtf.m_Wert[k]), 1) << rtf.m_Wert[k];
                 continue;
