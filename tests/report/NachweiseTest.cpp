@@ -102,7 +102,7 @@ TEST(WriteAuflagerNachweis, EarthSupportRowsVerdictAndResult) {
         EXPECT_EQ(lines.back(),
                   std::string(fall.eingehalten ? "ΣBh,d <= Eph,d : Nachweis eingehalten;"
                                                : "ΣBh,d > Eph,d : Nachweis nicht eingehalten !!!") +
-                      " Ausnutzungsgrad AG = ΣBh,d / Eph,d = " + summe + " / " + eph + " =" + ag)
+                      " AG = ΣBh,d / Eph,d = " + summe + " / " + eph + " =" + ag)
             << fall.ephd << " " << fall.summe;
         EXPECT_EQ(Attr(f, {"result", "trag", "horizontal"}, "bhd"), fall.summe);
         EXPECT_EQ(Attr(f, {"result", "trag", "horizontal"}, "ephd"), fall.ephd);
@@ -135,8 +135,9 @@ TEST(WriteAuflagerNachweis, AStateThatNeedsMoreThanTheDesignShareFailsTheEarthSu
     EXPECT_EQ(lines.back(),
               "Lastzustand LK 1 ständig: erforderlicher Anteil des Erdwiderstands  "
               "0.750 > ηp / γEp =  0.714 : Nachweis nicht eingehalten !!! AG = 1.050");
-    EXPECT_EQ(lines.at(lines.size() - 2), "ΣBh,d <= Eph,d : Nachweis eingehalten; Ausnutzungsgrad "
-                                          "AG = ΣBh,d / Eph,d = 150.00 / 200.00 = 0.750");
+    EXPECT_EQ(lines.at(lines.size() - 2),
+              "ΣBh,d <= Eph,d : Nachweis eingehalten; AG = ΣBh,d / Eph,d = "
+              "150.00 / 200.00 = 0.750");
     EXPECT_NEAR(Attr(f, {"result", "trag", "horizontal"}, "ausnutzung").value_or(-1.0), 0.75 * 1.4,
                 1e-12);
     // Within its design share every state holds: the rows decide.
@@ -146,8 +147,8 @@ TEST(WriteAuflagerNachweis, AStateThatNeedsMoreThanTheDesignShareFailsTheEarthSu
     g.calc->gep = 1.4;
     g.calc->anteilPassivNoetig = {0.6, 0.714};
     g.report.WriteAuflagerNachweis(0);
-    EXPECT_EQ(g.Zeilen().back(), "ΣBh,d <= Eph,d : Nachweis eingehalten; Ausnutzungsgrad AG = "
-                                 "ΣBh,d / Eph,d = 150.00 / 200.00 = 0.750");
+    EXPECT_EQ(g.Zeilen().back(), "ΣBh,d <= Eph,d : Nachweis eingehalten; AG = ΣBh,d / Eph,d = "
+                                 "150.00 / 200.00 = 0.750");
 }
 
 TEST(WriteAuflagerNachweis, EarthSupportWaterRow) {
@@ -276,7 +277,7 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfTheAnchoredWallInTheirGoverningState
         "Erdwiderlager |  | ε | 0.450 | Epv,k | -80.00 | -36.00 | ",
         "Summe |  |  |  | ΣV,d |  | 33.00 | ",
         // Upward 36, downward 13.5 + 40.5 + 15 = 69: 36 / 69 = 0.522.
-        "ΣV,d >= 0 : Nachweis eingehalten; Ausnutzungsgrad AG = nach oben / nach unten = "
+        "ΣV,d >= 0 : Nachweis eingehalten; AG = nach oben / nach unten = "
         "36.00 / 69.00 = 0.522",
         "Nicht nachgewiesen: die vertikale Tragfähigkeit der Wand (Versinken)",
     };
@@ -325,7 +326,7 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfTheWallWithoutAnchorInTheirGoverning
         "Erdwiderlager |  | ε | 0.450 | Epv,k | -80.00 | -36.00 | ",
         "Summe |  |  |  | ΣV,d |  | 19.82 | ",
         // Upward 36, downward 13.5 + 40.5 + 1.81985 = 55.81985: 36 / 55.81985 = 0.645.
-        "ΣV,d >= 0 : Nachweis eingehalten; Ausnutzungsgrad AG = nach oben / nach unten = "
+        "ΣV,d >= 0 : Nachweis eingehalten; AG = nach oben / nach unten = "
         "36.00 / 55.82 = 0.645",
         "Nicht nachgewiesen: die vertikale Tragfähigkeit der Wand (Versinken)",
     };
