@@ -256,10 +256,11 @@ void C1ZirfGrafik::PlotAnker(double tGes) const {
     a.Pen(0, 2, 1);
     if (in.MitSteife()) {
         // A strut on the excavation side, a quarter of the wall long, level whatever
-        // inclination the input gives.
+        // inclination the input gives. It lies below its level, as a ground anchor does:
+        // the level's label stands above that line, in front of the wall.
         const double xa = x - kWand;
         const double xe = xa - tGes / 4.0;
-        Polygon({xa, xe, xe, xa}, {y, y, y - kWand, y - kWand});
+        Polygon({xa, xe, xe, xa}, {y, y, y + kWand, y + kWand});
         return;
     }
     // A ground anchor, whether or not its deep slip line is checked.
@@ -325,7 +326,7 @@ int C1ZirfGrafik::PlotSystem(const std::string& name, double widthMm, double hei
         ZeichneBoden(boden);
         PlotOKW(tWand, xKopf);
         ZeichneAushub(in.wand_hw, tanWand, tWand);
-        // A strut lies under the level label of its depth: the label is written over it.
+        // The anchor or strut before the level labels, which leave out none for it.
         if (in.mitanker > 0) {
             PlotAnker(tWand);
         }

@@ -39,22 +39,25 @@ struct Style {
     const char* format; // paragraph and character formatting, repeated where the style is used
     bool heading;       // keeps with what follows it
     int spaceBefore;    // twips, as "\sbN" of the format
+    bool bold;          // its text is set bold (measured so in table cells)
 };
 
 // Index = style number.
-constexpr std::array<Style, 6> kStyles = {{
-    {"Standard", "\\sa60\\f1\\fs20", false, 0},
-    {"Tabellenkopf", "\\f1\\fs20\\b", true, 0},
+constexpr std::array<Style, 7> kStyles = {{
+    {"Standard", "\\sa60\\f1\\fs20", false, 0, false},
+    {"Tabellenkopf", "\\f1\\fs20\\b", true, 0, true},
     {"\xC3\x9C"
      "berschrift 1",
-     "\\sb240\\sa120\\f1\\fs28\\b", true, 240},
+     "\\sb240\\sa120\\f1\\fs28\\b", true, 240, true},
     {"\xC3\x9C"
      "berschrift 2",
-     "\\sb200\\sa100\\f1\\fs24\\b", true, 200},
+     "\\sb200\\sa100\\f1\\fs24\\b", true, 200, true},
     {"\xC3\x9C"
      "berschrift 3",
-     "\\sb120\\sa60\\f1\\fs20\\b\\i", true, 120},
-    {"Anmerkung", "\\sa60\\f1\\fs20\\i", false, 0},
+     "\\sb120\\sa60\\f1\\fs20\\b\\i", true, 120, true},
+    {"Anmerkung", "\\sa60\\f1\\fs20\\i", false, 0, false},
+    // A text or table row that must stand out on the page, as the verdict of a failed check.
+    {"Hervorhebung", "\\sa60\\f1\\fs20\\b", false, 0, true},
 }};
 constexpr int kStyleAnnotation = 5;
 
@@ -176,7 +179,7 @@ bool QELRTFXDocument::CellText(std::string_view text) {
         return false;
     }
     row->cells.push_back(RtfEscapeUnicode(text));
-    bool bold = row->style == kStyleTableHead;
+    bool bold = kStyles[KnownStyle(row->style)].bold;
     // A text without control words or groups is what it shows.
     const bool schlicht = std::none_of(text.begin(), text.end(),
                                        [](char c) { return c == '\\' || c == '{' || c == '}'; });

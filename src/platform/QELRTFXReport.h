@@ -19,6 +19,8 @@ int QELRTFX_Open(const char* fileName, int, int, int firstPage, const char* head
 // no report is open or the file could not be written (the report is closed anyway).
 int QELRTFX_Close(int mode);
 
+// Styles of paragraphs and table rows: 0 standard, 1 table head, 2 to 4 headings of three
+// levels, 5 annotation, 6 emphasis (bold, for what must stand out); any other is 0.
 int QELRTFX_Paragraph(int style, const char* text);
 int QELRTFX_TableColumns(int count, const double* widthsCm);
 int QELRTFX_RowStart(int style);

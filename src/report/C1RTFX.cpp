@@ -292,7 +292,14 @@ int C1RTFX::ReadTemplate(int firstId, int count) {
             }
         }
         m_Zeilen[static_cast<std::size_t>(k)] = std::move(row);
-        m_Wert[static_cast<std::size_t>(k)] = std::string(vorlage->wert);
+        std::string wert(vorlage->wert);
+        for (const auto& [alt, neu] : m_Begriffe) {
+            for (std::size_t p = wert.find(alt); p != std::string::npos;
+                 p = wert.find(alt, p + neu.size())) {
+                wert.replace(p, alt.size(), neu);
+            }
+        }
+        m_Wert[static_cast<std::size_t>(k)] = std::move(wert);
     }
     return 1;
 }

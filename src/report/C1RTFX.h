@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class C1QEL;
@@ -75,6 +76,12 @@ public:
     int WriteBlankCells(int n);
     int EndRow();
 
+    // Phrases of the templates that this run says otherwise: each pair's first text is
+    // replaced by its second in every template line loaded from then on, as the line was
+    // built (its fields conversions), not in the values it is formatted with.
+    using Begriffe = std::vector<std::pair<std::string, std::string>>;
+    void SetBegriffe(Begriffe begriffe) { m_Begriffe = std::move(begriffe); }
+
     // Loads string-table entries firstId to firstId + count - 1 as lines 1 to count.
     // More lines than value slots are refused with C1Exception.
     int ReadTemplate(int firstId, int count);
@@ -135,6 +142,7 @@ public:
     int m_bMinBreite = 0;
 
 private:
+    Begriffe m_Begriffe;
     static std::string TranslateTemplateLine(bool qelUser, const std::string& section,
                                              const std::string& file, const std::string& type,
                                              const std::string& line);

@@ -406,7 +406,11 @@ int C1ZirfReport::WriteHerausziehen(const ReportSicht::TiefeGleitfuge& tgf) {
         rtf.WriteEintrag(kDv, {Gegeben(in.d_vk)});
         rtf.WriteEintrag(kLvMin, {tgf.lv_min});
         const bool reicht = SindZahlen({tgf.lv_min}) && in.lv >= tgf.lv_min;
-        rtf.WriteEintrag(reicht ? kLvReicht : kLvZuKurz, {Gegeben(in.lv)});
+        // The same check in lengths: its utilisation is the one of the forces below.
+        const std::optional<double> lvAusnutzung = Ausnutzung(tgf.lv_min, in.lv);
+        rtf.WriteEintrag(reicht ? kLvReicht : kLvZuKurz,
+                         {Gegeben(in.lv),
+                          lvAusnutzung ? GedrucktText(*lvAusnutzung, kStellenHerausziehen) : ""});
     }
     rtf.WriteEintrag(kAdAnker, {tgf.AdAnker});
     // The resistance is the characteristic one over the partial factor of the passive

@@ -24,8 +24,7 @@ enum Typ { kErdwiderlager = 0, kVertikalkomponente = 1, kVertikalkraefte = 2 };
 constexpr double kToleranz = 1.001;
 // Decimals of the sums as the rows print them (@FFF.FF).
 constexpr int kStellenSumme = 2;
-// The chapter prints no utilisation: a failing verdict names it with as many decimals as
-// the other checks print theirs.
+// Decimals of the utilisation as the verdict prints it.
 constexpr int kStellenAusnutzung = 3;
 constexpr const char* kNachweisName = "Erdwiderlager";
 
@@ -165,18 +164,23 @@ int C1ZirfReport::WriteAuflagerNachweis(int typ) {
         }
         // A load state that needs more of the passive side than its design share does not
         // hold, whatever the rows of the governing state add up to.
+        // Each verdict says its own figures: the sums' line follows the sums, the state's
+        // line the state's share.
         const ReportSicht::Anteilsbedarf bedarf = ReportSicht::GroessterAnteilsbedarf(calc);
         const bool zustaendeHalten = bedarf.Haelt();
-        const bool eingehalten =
-            EingehaltenWieGedruckt(summe, ephd, kToleranz, kStellenSumme) && zustaendeHalten;
-        rtf.WriteEintrag(eingehalten ? kErdwiderlagerEingehalten : kErdwiderlagerNicht);
+        const bool summenHalten = EingehaltenWieGedruckt(summe, ephd, kToleranz, kStellenSumme);
+        const bool eingehalten = summenHalten && zustaendeHalten;
         std::optional<double> ausnutzung = Ausnutzung(summe, ephd);
+        rtf.WriteEintrag(summenHalten ? kErdwiderlagerEingehalten : kErdwiderlagerNicht,
+                         {GedrucktText(summe, kStellenSumme), GedrucktText(ephd, kStellenSumme),
+                          ausnutzung ? GedrucktText(*ausnutzung, kStellenAusnutzung) : ""});
         std::string ausnutzungZustand = zustand;
         if (!zustaendeHalten) {
-            rtf.ReadTemplate(ReportBlocks::kLastzustand);
-            rtf.WriteEintrag(kErdwiderlagerZustand, {ReportSicht::Zustand(calc, bedarf.zustand),
-                                                     bedarf.noetig, bedarf.grenze});
             const double a = bedarf.noetig / bedarf.grenze;
+            rtf.ReadTemplate(ReportBlocks::kLastzustand);
+            rtf.WriteEintrag(kErdwiderlagerZustand,
+                             {ReportSicht::Zustand(calc, bedarf.zustand), bedarf.noetig,
+                              bedarf.grenze, GedrucktText(a, kStellenAusnutzung)});
             if (!ausnutzung || a > *ausnutzung) {
                 ausnutzung = a;
                 ausnutzungZustand = ReportSicht::Zustand(calc, bedarf.zustand);

@@ -171,10 +171,12 @@ int C1ZirfReport::WriteEinbindetiefe(int) {
     rtf.WriteEintrag(kWandNeigung, {in.wand_neigung});
     rtf.WriteEintrag(kTalsohle,
                      {0.0 - ReportSicht::Schicht(calc, ReportSicht::iUnterAushub(calc)).yo});
-    // A strut's inclination and length act on nothing (the run says so): the rows are a
-    // ground anchor's.
-    if (in.MitBodenanker()) {
+    // A strut's depth is its level; its inclination and length act on nothing (the run
+    // says so): those rows are a ground anchor's.
+    if (in.mitanker > 0) {
         rtf.WriteEintrag(kTiefeAnker, {in.tiefe_anker});
+    }
+    if (in.MitBodenanker()) {
         rtf.WriteEintrag(kAnkerNeigung, {in.ankerneigung});
         rtf.WriteEintrag(kAnkerLaenge, {in.ankerlaenge});
     }

@@ -37,8 +37,7 @@ constexpr int kEingehalten = 444;
 constexpr int kNicht = 445;
 // Decimals of the sum as its row prints it (@FFF.FF).
 constexpr int kStellenSumme = 2;
-// The chapter prints no utilisation: a failing verdict names it with as many decimals as
-// the other checks print theirs.
+// Decimals of the utilisation as the verdict prints it.
 constexpr int kStellenAusnutzung = 3;
 
 using vertikalnachweis::Zeile;
@@ -85,12 +84,14 @@ int C1ZirfReport::WriteVertikalnachweis(bool anker) {
     rtf.EndRow();
     // A sum that prints as 0.00 holds, whichever sign it had before rounding.
     const bool eingehalten = SindZahlen({n.summe}) && Gedruckt(n.summe, kStellenSumme) >= 0.0;
-    rtf.WriteEintrag(eingehalten ? kEingehalten : kNicht);
+    // What holds the wall up over what holds it down: beyond 1 where the sum is negative.
+    const std::optional<double> ausnutzung = Ausnutzung(n.oben, n.unten);
+    rtf.WriteEintrag(eingehalten ? kEingehalten : kNicht,
+                     {GedrucktText(n.oben, kStellenSumme), GedrucktText(n.unten, kStellenSumme),
+                      ausnutzung ? GedrucktText(*ausnutzung, kStellenAusnutzung) : ""});
     // The check is the equilibrium of the wall friction assumed; what it is not, it says.
     rtf.ReadTemplate(ReportBlocks::kNichtNachgewiesen);
     rtf.WriteZeile(in.MitBodenanker() && in.typ == kAnkerplatte ? 2 : 1);
-    // What holds the wall up over what holds it down: beyond 1 where the sum is negative.
-    const std::optional<double> ausnutzung = Ausnutzung(n.oben, n.unten);
     const std::string zustand = ReportSicht::Zustand(calc, n.zustand);
     if (!eingehalten) {
         NoteNichtErfuellt(anker ? "Vertikalkomponente der Auflagerkraft" : "Vertikalkräfte",

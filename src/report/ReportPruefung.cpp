@@ -68,6 +68,14 @@ double Gedruckt(double value, int decimals) {
     return gelesen;
 }
 
+std::string GedrucktText(double value, int decimals) {
+    if (!std::isfinite(value)) {
+        return {};
+    }
+    const C1Wert wert[] = {value};
+    return FormatZeile("%." + std::to_string(decimals) + "f", wert);
+}
+
 bool EingehaltenWieAusnutzung(double einwirkung, double widerstand, int decimals) {
     if (SindZahlen({einwirkung, widerstand}) && widerstand > 0.0) {
         return Gedruckt(einwirkung / widerstand, decimals) <= 1.0;
@@ -94,8 +102,7 @@ void NoteNichtErfuellt(const char* nachweis, std::optional<double> ausnutzung, i
     std::string gedruckt;
     if (ausnutzung) {
         // Written as the row writes it, so that the two never differ in a digit.
-        const C1Wert wert[] = {*ausnutzung};
-        gedruckt = FormatZeile("%." + std::to_string(decimals) + "f", wert);
+        gedruckt = GedrucktText(*ausnutzung, decimals);
     }
     QEL_NoteFailedCheck({nachweis, gedruckt, zustand});
 }

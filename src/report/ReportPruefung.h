@@ -39,6 +39,10 @@ bool EingehaltenWieAusnutzung(double einwirkung, double widerstand, int decimals
 // them.
 double Gedruckt(double value, int decimals);
 
+// The value as a row prints it with the given decimals, without padding, for a verdict's
+// running text; empty for a value that is no number.
+std::string GedrucktText(double value, int decimals);
+
 // Whether an action is within its resistance by a check that allows `toleranz` (a factor
 // on the resistance, 1.001 for 0.1 %) and prints both with the given decimals: the
 // tolerance holds only for values that print alike; where the printed action is larger,

@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/QELRTFXHost.h"
 #include "platform/QELRTFXReport.h"
+#include "report/Auflagerbegriffe.h"
 #include "report/C1RTFX.h"
 #include "report/C1ZirfReport.h"
 #include "report/ReportSicht.h"
@@ -61,6 +62,9 @@ void WriteTiefeGleitfuge(C1ZirfReport& report, C1RTFX& rtf, C1ZirfGrafik& grafik
 
 int ZirfAusgabe(C1QEL& qel, C1ZirfInput& in, C1ZirfCalc& calc) {
     C1RTFX rtf(&qel);
+    if (in.MitSteife()) {
+        rtf.SetBegriffe(auflagerbegriffe::Steife());
+    }
     qel.Progress(0);
     qel.Progress(0);
     AnnounceStatus(qel, kLeer);

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -474,6 +476,21 @@ int Unbenutzte(const ZirfLauf& lauf) {
 
 const std::string kWeilSteife = " nicht verwendet, da das Auflager eine Steife ist";
 
+// The first row of the report whose first cells are those given.
+std::vector<std::string> ZeileMitZellen(const std::string& rtf,
+                                        const std::vector<std::string>& anfang) {
+    std::istringstream zeilen(rtfcheck::BodyText(rtf));
+    std::string zeile;
+    while (std::getline(zeilen, zeile)) {
+        const std::vector<std::string> zellen = Zellen(zeile);
+        if (zellen.size() >= anfang.size() &&
+            std::equal(anfang.begin(), anfang.end(), zellen.begin())) {
+            return zellen;
+        }
+    }
+    return {};
+}
+
 // The example's wall at the given depth propped by a strut, given no length, spacing or
 // material of an anchor, at the inclinations 0 and ±15°. A strut pushes level: without
 // wall friction and loads the only vertical force on the wall is its own weight, and
@@ -513,18 +530,36 @@ TEST(AnkerSand, AStrutPushesLevelWhateverInclinationItIsGiven) {
                     1e-9 * summe);
         EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "nach_oben").value_or(-1.0), 0.0, 1e-9);
         // The check's row of the strut: no share of its force.
-        const auto anker = BerichtsZeile(lauf.bericht, "Ankerkraft");
+        const auto anker = ZeileMitZellen(lauf.bericht, {"Steifenkraft", "", "tan α"});
         EXPECT_EQ(ZahlInZelle(anker, 3), 0.0);
         EXPECT_EQ(ZahlInZelle(anker, 6), 0.0);
-        EXPECT_NEAR(ZahlInZelle(BerichtsZeile(lauf.bericht, "Ankerkraft horizontal", "Ad"), 2)
-                        .value_or(-1.0),
-                    AnkerkraftBeiTiefe(w, t), kGedruckt1);
+        EXPECT_NEAR(
+            ZahlInZelle(BerichtsZeile(lauf.bericht, "Steifenkraft", "Ad"), 2).value_or(-1.0),
+            AnkerkraftBeiTiefe(w, t), kGedruckt1);
         EXPECT_NEAR(ZahlInZelle(BerichtsZeile(lauf.bericht, "Sohle"), 3).value_or(-1.0),
                     normalkraft(kHe), kGedruckt2);
         EXPECT_NEAR(xml.Wert({"profil"}, "sigma_d").value_or(-1.0), sigmaD, sigmaTol);
         // The strut stands level in the sketch: its inclination and length print nowhere.
         EXPECT_TRUE(BerichtsZeile(lauf.bericht, "Ankerneigung").empty());
         EXPECT_TRUE(BerichtsZeile(lauf.bericht, "Ankerlänge").empty());
+        // The report calls the support a strut wherever it names it, and nowhere an anchor:
+        // the system, its depth, its force, the balance of the horizontal forces, the row of
+        // the internal forces at its level (without a vertical force it has no side: the
+        // moment of the cantilever above it, 1.35·18/3·1.5³/6 = 4.556 kNm/m).
+        const std::string text = rtfcheck::BodyText(lauf.bericht);
+        EXPECT_NE(text.find("Die Zirfwand ist einfach abgesteift"), std::string::npos);
+        EXPECT_NE(text.find("maßgebender Lastzustand (Steifenkraft Ad)"), std::string::npos);
+        for (const char* wort : {"Anker", "anker", "verankert"}) {
+            EXPECT_EQ(text.find(wort), std::string::npos) << wort << "\n" << text;
+        }
+        EXPECT_NEAR(
+            ZahlInZelle(BerichtsZeile(lauf.bericht, "Tiefe der Steife", "tV"), 2).value_or(-1.0),
+            kAnker, 1e-9);
+        const auto steife = BerichtsZeile(lauf.bericht, "Steife");
+        ASSERT_EQ(steife.size(), 5u);
+        EXPECT_NEAR(ZahlInZelle(steife, 1).value_or(-1.0), kAnker, 0.0005);
+        EXPECT_NEAR(std::fabs(ZahlInZelle(steife, 2).value_or(0.0)), w.BiegemomentD(kAnker),
+                    kGedruckt2);
     }
 }
 
@@ -607,9 +642,10 @@ TEST(AnkerSand, AGroundAnchorKeepsItsVerticalShareAtEveryFoot) {
             ASSERT_TRUE(lauf.status == 0 || lauf.status == 3) << lauf.meldungen;
             const ErgebnisXml xml(lauf.ergebnis);
             const double t = xml.Wert({"geometrie"}, "t_cal").value_or(-1.0);
+            const char* kraft =
+                std::string(a.anker) == "0" ? "Steifenkraft" : "Ankerkraft horizontal";
             const double ad =
-                ZahlInZelle(BerichtsZeile(lauf.bericht, "Ankerkraft horizontal", "Ad"), 2)
-                    .value_or(-1.0);
+                ZahlInZelle(BerichtsZeile(lauf.bericht, kraft, "Ad"), 2).value_or(-1.0);
             // The same wall whichever way its support force leans.
             if (tRun) {
                 EXPECT_NEAR(t, *tRun, 1e-9);

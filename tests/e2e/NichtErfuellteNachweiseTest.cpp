@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -355,6 +356,179 @@ TEST(NichtErfuellteNachweise, EachFailingVerdictIsOneLineWithTheReportsUtilisati
                                       ", completed"),
                   std::string::npos)
             << laut.meldungen;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A paragraph or row that says whether a check holds, and whether it says it fails.
+bool IstUrteil(const std::string& text) {
+    for (const char* wort : {"eingehalten", "erfüllt", "überschritten", "lv_vor"}) {
+        if (text.find(wort) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+bool SagtNicht(const std::string& text) {
+    return text.find("!!!") != std::string::npos;
+}
+
+// Every failing verdict stands out: its paragraph or row set bold throughout, as the RTF
+// formats it; every verdict that holds stays plain. Over the cases above, each check fails
+// once; a grouted anchor's pull-out fails in lengths (lv_vor < lv_min) and in forces.
+// The case "ohne Tragnachweise" writes no verdict of the anchor; its profile holds.
+TEST(NichtErfuellteNachweise, EachFailingVerdictIsBoldAndEachHoldingOnePlain) {
+    for (const Fall& fall : Faelle()) {
+        SCOPED_TRACE(fall.name);
+        const ZirfLauf lauf = RunZirf(Dokument(fall));
+        ASSERT_TRUE(lauf.hatErgebnis) << lauf.meldungen;
+        std::size_t nicht = 0;
+        std::size_t urteile = 0;
+        for (const rtfcheck::Absatz& a : rtfcheck::Absaetze(lauf.bericht)) {
+            if (!IstUrteil(a.text)) {
+                continue;
+            }
+            ++urteile;
+            nicht += SagtNicht(a.text) ? 1 : 0;
+            EXPECT_EQ(a.fett, SagtNicht(a.text)) << a.text;
+        }
+        const bool herausziehen = std::find(fall.nicht.begin(), fall.nicht.end(),
+                                            Nachweis::Herausziehen) != fall.nicht.end();
+        // A failing earth support may say its sums and a state's share each in a line.
+        EXPECT_GE(nicht, fall.nicht.size() + (herausziehen ? 1 : 0));
+        EXPECT_LE(nicht, fall.nicht.size() + (herausziehen ? 1 : 0) + 1);
+        EXPECT_EQ(nicht == 0, fall.nicht.empty());
+        EXPECT_GT(urteile, nicht);
+    }
+}
+
+// The last number of a text, as printed.
+std::string LetzteZahl(const std::string& text) {
+    const std::size_t ende = text.find_last_of("0123456789");
+    if (ende == std::string::npos) {
+        return "";
+    }
+    const std::size_t anfang = text.find_last_not_of("0123456789.-", ende);
+    return text.substr(anfang == std::string::npos ? 0 : anfang + 1,
+                       ende + 1 - (anfang == std::string::npos ? 0 : anfang + 1));
+}
+
+// The first paragraph or row of the report that holds the text.
+std::string AbsatzMit(const std::string& bericht, const std::string& teil) {
+    for (const rtfcheck::Absatz& a : rtfcheck::Absaetze(bericht)) {
+        if (a.text.find(teil) != std::string::npos) {
+            return a.text;
+        }
+    }
+    return "";
+}
+
+// The number that follows the text in the paragraph or row that holds it.
+double ZahlNach(const std::string& bericht, const std::string& teil) {
+    const std::string a = AbsatzMit(bericht, teil);
+    std::size_t p = a.find(teil);
+    if (p == std::string::npos) {
+        return NAN;
+    }
+    p = a.find_first_not_of(' ', p + teil.size());
+    const std::size_t e = a.find(' ', p);
+    return ZahlAusText(a.substr(p, e == std::string::npos ? std::string::npos : e - p))
+        .value_or(NAN);
+}
+
+// The numbers of "a / b = c" at the end of a verdict's text.
+struct Quotient {
+    double zaehler = NAN;
+    double nenner = NAN;
+    std::string ausnutzung;
+};
+Quotient QuotientAm(const std::string& text) {
+    Quotient q;
+    const std::size_t gleich = text.rfind(" = ");
+    const std::size_t strich = text.rfind(" / ", gleich);
+    const std::size_t davor = text.rfind(" = ", strich);
+    if (gleich == std::string::npos || strich == std::string::npos || davor == std::string::npos) {
+        return q;
+    }
+    q.zaehler = ZahlAusText(text.substr(davor + 3, strich - davor - 3)).value_or(NAN);
+    q.nenner = ZahlAusText(text.substr(strich + 3, gleich - strich - 3)).value_or(NAN);
+    q.ausnutzung = LetzteZahl(text);
+    return q;
+}
+
+// anker_zu_kurz, whose anchor is too short for the deep slip line: every verdict has its
+// utilisation beside it, and each utilisation printed is the quotient of the two figures
+// printed beside it (in its line, or in the rows of its table above it), recomputed by
+// hand from the print: a / b with a and b rounded to their printed decimals d, to within
+// 0.5·10^-d·(1/b + a/b²) and half a unit of the utilisation's last decimal.
+TEST(NichtErfuellteNachweise, EveryVerdictOfAnkerZuKurzPrintsItsUtilisationAsTheQuotientPrinted) {
+    const ZirfLauf lauf = RunZirf(ExampleText("anker_zu_kurz.xml"));
+    ASSERT_TRUE(lauf.hatErgebnis) << lauf.meldungen;
+    const std::string& b = lauf.bericht;
+    const auto zahl = [&](const std::string& kapitel, const std::string& titel,
+                          const std::string& symbol, std::size_t k) {
+        return ZahlIn(Zelle(Kapitel(b, kapitel), titel, symbol, k));
+    };
+    const std::string erdwiderlager = AbsatzMit(b, "ΣBh,d <= Eph,d");
+    const std::string vertikal = AbsatzMit(b, "ΣV,d >= 0");
+    const std::string lv = AbsatzMit(b, "vorhandene Verankerungslänge");
+    const Quotient qe = QuotientAm(erdwiderlager);
+    const Quotient qv = QuotientAm(vertikal);
+    const Quotient ql = QuotientAm(lv.substr(0, lv.rfind(" | ")));
+    const char* kAnker = "Nachweis der Ankerkraft";
+    const char* kMaterial = "Nachweis gegen Materialversagen (innere Tragsicherheit)";
+    const char* kHeraus = "Nachweis gegen Herausziehen des Ankers";
+    const char* kProfil = "Bemessung und Profilwahl";
+    const struct {
+        const char* name;
+        std::string ausnutzung; // as printed
+        double zaehler, nenner;
+        int stellenKraefte; // decimals of the two figures
+        bool faellt;        // anker_zu_kurz fails it
+    } faelle[] = {
+        {"Erdwiderlager", qe.ausnutzung, qe.zaehler, qe.nenner, 2, false},
+        {"Vertikalkomponente", qv.ausnutzung, qv.zaehler, qv.nenner, 2, false},
+        {"AGg", Zelle(Kapitel(b, kAnker), "Ausnutzungsgrad", "AGg = Ag,d / Amg,d", 2).value_or(""),
+         zahl(kAnker, "vorhandene Ankerkraft ständig", "Ag,d", 2),
+         zahl(kAnker, "mögliche Ankerkraft ständig", "Amg,d", 2), 1, false},
+        {"AGq", Zelle(Kapitel(b, kAnker), "Ausnutzungsgrad", "AGq = Aq,d / Amq,d", 2).value_or(""),
+         zahl(kAnker, "vorhandene Ankerkraft veränderlich", "Aq,d", 2),
+         zahl(kAnker, "mögliche Ankerkraft veränderlich", "Amq,d", 2), 1, true},
+        {"Material",
+         Zelle(Kapitel(b, kMaterial), "Ausnutzungsgrad", "AG = Ed / RM,d", 2).value_or(""),
+         zahl(kMaterial, "Beanspruchung", "Ed = Ad * aA", 2),
+         zahl(kMaterial, "Materialwiderstand", "RM,d", 2), 1, false},
+        {"lv", ql.ausnutzung, zahl(kHeraus, "Verankerungslänge", "lv_min", 2),
+         zahl(kHeraus, "vorhandene Verankerungslänge", "lv_vor", 2), 2, false},
+        {"Herausziehen", Zelle(Kapitel(b, kHeraus), "Ausnutzungsgrad", "AG", 2).value_or(""),
+         zahl(kHeraus, "Ankerkraft in Ankerachse", "Ad", 2),
+         zahl(kHeraus, "Herausziehwiderstand", "Td = Tk / γEp", 2), 1, false},
+        {"Profil", Zelle(Kapitel(b, kProfil), "Ausnutzungsgrad AG", "σd / σRd", 2).value_or(""),
+         zahl(kProfil, "Bemessungsspannung", "σd = (M/Wy + N / A)", 2), ZahlNach(b, "σRd ="), 2,
+         false},
+    };
+    // The figures in the verdicts' own lines are those of their tables.
+    EXPECT_EQ(qe.zaehler, zahl("Nachweis des Erdwiderlagers", "Summe", "", 5));
+    EXPECT_EQ(qe.nenner, zahl("Nachweis des Erdwiderlagers", "1", "", 1));
+    EXPECT_EQ(qv.zaehler, -zahl("Vertikalkomponente der Auflagerkraft", "Erdwiderlager", "", 6));
+    EXPECT_NEAR(qv.nenner,
+                zahl("Vertikalkomponente der Auflagerkraft", "Summe", "", 6) + qv.zaehler,
+                0.01 + 1e-9);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(f.ausnutzung.empty());
+        const double ag = ZahlAusText(f.ausnutzung).value_or(NAN);
+        const std::size_t punkt = f.ausnutzung.find('.');
+        ASSERT_NE(punkt, std::string::npos) << f.ausnutzung;
+        const int stellen = static_cast<int>(f.ausnutzung.size() - punkt - 1);
+        const double rund = 0.5 * std::pow(10.0, -f.stellenKraefte);
+        const double tol = rund * (1.0 / f.nenner + std::abs(f.zaehler) / (f.nenner * f.nenner)) +
+                           0.5 * std::pow(10.0, -stellen) + 1e-9;
+        EXPECT_NEAR(ag, f.zaehler / f.nenner, tol) << f.zaehler << " / " << f.nenner;
+        EXPECT_EQ(ag > 1.0, f.faellt);
     }
 }
 

@@ -5,7 +5,10 @@
 
 #include "../support/BildPruefung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -189,6 +192,7 @@ TEST(SystemSkizze, StrutForAnker0AndGroundAnchorOtherwise) {
         };
         int anker = 0;
         int strebe = 0;
+        emf::Rect steife;
         for (const auto& p : r.Polygons()) {
             if (p.size() != 4) {
                 continue;
@@ -199,13 +203,40 @@ TEST(SystemSkizze, StrutForAnker0AndGroundAnchorOtherwise) {
             }
             const double xa = -0.1;
             const double xe = xa - t / 4.0;
-            if (bei(p[0], xa, y) && bei(p[1], xe, y) && bei(p[2], xe, y - 0.1) &&
-                bei(p[3], xa, y - 0.1)) {
+            if (bei(p[0], xa, y) && bei(p[1], xe, y) && bei(p[2], xe, y + 0.1) &&
+                bei(p[3], xa, y + 0.1)) {
                 ++strebe;
+                steife = {std::min(p[0].x, p[1].x), std::min(p[0].y, p[2].y),
+                          std::max(p[0].x, p[1].x), std::max(p[0].y, p[2].y)};
             }
         }
         EXPECT_EQ(anker, fall.strebe ? 0 : 1);
         EXPECT_EQ(strebe, fall.strebe ? 1 : 0);
+        if (fall.strebe) {
+            // The strut lies below its level, the level's label stands above that line in
+            // front of the wall: the strut never crosses the label of its own level. The
+            // label's box reaches below its baseline by the font's descent (under a quarter
+            // of its height), where no digit or sign of a level reaches: the strut stays
+            // below that baseline.
+            char kote[32];
+            std::snprintf(kote, sizeof kote, "%.2f", -y);
+            int beschriftet = 0;
+            for (const emf::Text& text : r.Texts()) {
+                if (text.Utf8() != (y == 0.0 ? std::string("+ 0.00") : std::string(kote))) {
+                    continue;
+                }
+                ++beschriftet;
+                const emf::Rect& k = text.box;
+                const int grundlinie = k.bottom - (k.bottom - k.top) / 4;
+                const bool kreuzt = k.left < steife.right && steife.left < k.right &&
+                                    k.top < steife.bottom && steife.top < grundlinie;
+                EXPECT_FALSE(kreuzt)
+                    << text.Utf8() << ": text " << k.left << "," << k.top << " - " << k.right << ","
+                    << k.bottom << ", strut " << steife.left << "," << steife.top << " - "
+                    << steife.right << "," << steife.bottom;
+            }
+            EXPECT_EQ(beschriftet, 1) << kote;
+        }
     }
 }
 

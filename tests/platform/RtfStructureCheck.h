@@ -233,4 +233,111 @@ inline std::string BodyText(std::string_view rtf) {
     return out;
 }
 
+// A paragraph or a table row of the body as BodyText shows it (a row's cells joined by
+// " | ", without the line end), and whether every visible character of it is set bold.
+struct Absatz {
+    std::string text;
+    bool fett = false;
+};
+
+// The paragraphs and table rows of the body, each with its bold: \plain ends bold, \b
+// (or \b1) starts it, \b0 ends it, and a group keeps its own.
+inline std::vector<Absatz> Absaetze(std::string_view rtf) {
+    std::vector<Absatz> out;
+    Absatz offen;
+    bool alleFett = true;
+    bool sichtbar = false;
+    std::vector<bool> fett{false};
+    std::vector<bool> skip{false};
+    bool groupStart = false;
+    int skipNextChar = 0;
+    static const char* const kSkipped[] = {"fonttbl", "colortbl", "stylesheet", "info",   "header",
+                                           "headerl", "headerr",  "headerf",    "footer", "footerl",
+                                           "footerr", "footerf",  "pict",       "fldinst"};
+    const auto zeichen = [&](const std::string& z) {
+        offen.text += z;
+        if (z != " ") {
+            sichtbar = true;
+            alleFett = alleFett && fett.back();
+        }
+    };
+    const auto ende = [&] {
+        offen.fett = sichtbar && alleFett;
+        out.push_back(offen);
+        offen = Absatz();
+        alleFett = true;
+        sichtbar = false;
+    };
+    Walk(
+        rtf,
+        [&](int d) {
+            if (d > 0) {
+                skip.push_back(skip.back());
+                fett.push_back(fett.back());
+                groupStart = true;
+            } else if (skip.size() > 1) {
+                skip.pop_back();
+                fett.pop_back();
+            }
+        },
+        [&](const Word& w) {
+            const bool atStart = groupStart;
+            groupStart = false;
+            if (w.symbol && w.name == "*" && atStart) {
+                skip.back() = true;
+                return;
+            }
+            for (const char* k : kSkipped) {
+                if (!w.symbol && w.name == k) {
+                    skip.back() = true;
+                }
+            }
+            if (skip.back()) {
+                return;
+            }
+            if (w.symbol) {
+                if (skipNextChar > 0 && w.name != "*") {
+                    --skipNextChar;
+                    return;
+                }
+                std::string z;
+                if (w.name == "'") {
+                    AppendUtf8(z, static_cast<std::uint32_t>(w.param));
+                } else if (w.name == "\\" || w.name == "{" || w.name == "}") {
+                    z = w.name;
+                }
+                if (!z.empty()) {
+                    zeichen(z);
+                }
+                return;
+            }
+            if (w.name == "plain") {
+                fett.back() = false;
+            } else if (w.name == "b") {
+                fett.back() = !w.hasParam || w.param != 0;
+            } else if (w.name == "u" && w.hasParam) {
+                std::string z;
+                AppendUtf8(z, static_cast<std::uint32_t>(w.param < 0 ? w.param + 65536 : w.param));
+                zeichen(z);
+                skipNextChar = 1;
+            } else if (w.name == "par" || w.name == "row") {
+                ende();
+            } else if (w.name == "cell") {
+                offen.text += " | ";
+            }
+        },
+        [&](char c) {
+            groupStart = false;
+            if (skip.back() || c == '\r' || c == '\n') {
+                return;
+            }
+            if (skipNextChar > 0) {
+                --skipNextChar;
+                return;
+            }
+            zeichen(std::string(1, c));
+        });
+    return out;
+}
+
 } // namespace rtfcheck

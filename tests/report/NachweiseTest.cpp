@@ -90,8 +90,19 @@ TEST(WriteAuflagerNachweis, EarthSupportRowsVerdictAndResult) {
         zeile(5, "3", 10.0, " | 10.00 | 1.50 | 15.00 | ");
         EXPECT_EQ(ZeileMit(lines, "GW"), "");
         EXPECT_EQ(ZeileMit(lines, "Summe").substr(0, 6), "Summe ");
-        EXPECT_EQ(lines.back(), fall.eingehalten ? "ΣBh,d <= Eph,d : Nachweis eingehalten"
-                                                 : "ΣBh,d > Eph,d : Nachweis nicht eingehalten !!!")
+        // The verdict with its utilisation, the printed sum over the printed resistance
+        // (none without a resistance: the line ends at its sign).
+        std::snprintf(text, sizeof text, "%.2f", fall.summe);
+        const std::string summe = text;
+        std::string ag;
+        if (fall.ausnutzung) {
+            std::snprintf(text, sizeof text, " %.3f", *fall.ausnutzung);
+            ag = text;
+        }
+        EXPECT_EQ(lines.back(),
+                  std::string(fall.eingehalten ? "ΣBh,d <= Eph,d : Nachweis eingehalten;"
+                                               : "ΣBh,d > Eph,d : Nachweis nicht eingehalten !!!") +
+                      " AG = ΣBh,d / Eph,d = " + summe + " / " + eph + " =" + ag)
             << fall.ephd << " " << fall.summe;
         EXPECT_EQ(Attr(f, {"result", "trag", "horizontal"}, "bhd"), fall.summe);
         EXPECT_EQ(Attr(f, {"result", "trag", "horizontal"}, "ephd"), fall.ephd);
@@ -119,9 +130,14 @@ TEST(WriteAuflagerNachweis, AStateThatNeedsMoreThanTheDesignShareFailsTheEarthSu
     c.anteilPassivNoetig = {0.6, 0.75};
     EXPECT_EQ(f.report.WriteAuflagerNachweis(0), 1);
     const std::vector<std::string> lines = f.Zeilen();
-    EXPECT_EQ(lines.back(), "Lastzustand LK 1 ständig: erforderlicher Anteil des Erdwiderstands  "
-                            "0.750 > ηp / γEp =  0.714 : Nachweis nicht eingehalten !!!");
-    EXPECT_EQ(lines.at(lines.size() - 2), "ΣBh,d > Eph,d : Nachweis nicht eingehalten !!!");
+    // Each line says its own figures: the sums hold (150 / 200 = 0.750), the state does not
+    // (0.75 / (1 / 1.4) = 1.050).
+    EXPECT_EQ(lines.back(),
+              "Lastzustand LK 1 ständig: erforderlicher Anteil des Erdwiderstands  "
+              "0.750 > ηp / γEp =  0.714 : Nachweis nicht eingehalten !!! AG = 1.050");
+    EXPECT_EQ(lines.at(lines.size() - 2),
+              "ΣBh,d <= Eph,d : Nachweis eingehalten; AG = ΣBh,d / Eph,d = "
+              "150.00 / 200.00 = 0.750");
     EXPECT_NEAR(Attr(f, {"result", "trag", "horizontal"}, "ausnutzung").value_or(-1.0), 0.75 * 1.4,
                 1e-12);
     // Within its design share every state holds: the rows decide.
@@ -131,7 +147,8 @@ TEST(WriteAuflagerNachweis, AStateThatNeedsMoreThanTheDesignShareFailsTheEarthSu
     g.calc->gep = 1.4;
     g.calc->anteilPassivNoetig = {0.6, 0.714};
     g.report.WriteAuflagerNachweis(0);
-    EXPECT_EQ(g.Zeilen().back(), "ΣBh,d <= Eph,d : Nachweis eingehalten");
+    EXPECT_EQ(g.Zeilen().back(), "ΣBh,d <= Eph,d : Nachweis eingehalten; AG = ΣBh,d / Eph,d = "
+                                 "150.00 / 200.00 = 0.750");
 }
 
 TEST(WriteAuflagerNachweis, EarthSupportWaterRow) {
@@ -259,7 +276,9 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfTheAnchoredWallInTheirGoverningState
         "Ankerkraft |  | tan α | 1.000 | Ad | 15.00 | 15.00 | ",
         "Erdwiderlager |  | ε | 0.450 | Epv,k | -80.00 | -36.00 | ",
         "Summe |  |  |  | ΣV,d |  | 33.00 | ",
-        "ΣV,d >= 0 : Nachweis eingehalten",
+        // Upward 36, downward 13.5 + 40.5 + 15 = 69: 36 / 69 = 0.522.
+        "ΣV,d >= 0 : Nachweis eingehalten; AG = nach oben / nach unten = "
+        "36.00 / 69.00 = 0.522",
         "Nicht nachgewiesen: die vertikale Tragfähigkeit der Wand (Versinken)",
     };
     EXPECT_EQ(f.Zeilen(), expected);
@@ -306,7 +325,9 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfTheWallWithoutAnchorInTheirGoverning
         "Ersatzkraft |  | (tan δc - tan δp) / 2 | 0.182 | Ch,d | 10.00 | 1.82 | ",
         "Erdwiderlager |  | ε | 0.450 | Epv,k | -80.00 | -36.00 | ",
         "Summe |  |  |  | ΣV,d |  | 19.82 | ",
-        "ΣV,d >= 0 : Nachweis eingehalten",
+        // Upward 36, downward 13.5 + 40.5 + 1.81985 = 55.81985: 36 / 55.81985 = 0.645.
+        "ΣV,d >= 0 : Nachweis eingehalten; AG = nach oben / nach unten = "
+        "36.00 / 55.82 = 0.645",
         "Nicht nachgewiesen: die vertikale Tragfähigkeit der Wand (Versinken)",
     };
     EXPECT_EQ(f.Zeilen(), expected);
@@ -334,10 +355,9 @@ TEST(WriteAuflagerNachweis, VerticalForcesVerdictAgreesWithItsPrintedSum) {
         // The verdict, then what the check leaves to the designer.
         const std::vector<std::string> zeilen = f.Zeilen();
         ASSERT_GE(zeilen.size(), 2u);
-        EXPECT_EQ(zeilen.at(zeilen.size() - 2), fall.eingehalten
-                                                    ? "ΣV,d >= 0 : Nachweis eingehalten"
-                                                    : "ΣV,d < 0 : Nachweis nicht eingehalten !!!")
-            << fall.verschiebung;
+        const std::string urteil = fall.eingehalten ? "ΣV,d >= 0 : Nachweis eingehalten;"
+                                                    : "ΣV,d < 0 : Nachweis nicht eingehalten !!!";
+        EXPECT_EQ(zeilen.at(zeilen.size() - 2).rfind(urteil, 0), 0u) << fall.verschiebung;
     }
 }
 
@@ -612,7 +632,8 @@ TEST(WriteHerausziehen, VerdictFollowsTheResistance) {
         EXPECT_EQ(
             ZeileMit(lines, "vorhandene Verankerungsl"),
             fall.typ == 0
-                ? "vorhandene Verankerungslänge | lv_vor | 4.00 | Achtung: lv_vor < lv_min !!! | "
+                ? "vorhandene Verankerungslänge | lv_vor | 4.00 | Achtung: lv_vor < lv_min !!! "
+                  "AG = lv_min / lv_vor = 1.05 | "
                 : "");
         // Tk = Td * gammaEp
         EXPECT_EQ(ZeileMit(lines, "Mantelreibung | Tk"),

@@ -4,6 +4,7 @@
 #include "host/C1QEL.h"
 #include "platform/MessageBox.h"
 #include "platform/QELRTFXReport.h"
+#include "report/Auflagerbegriffe.h"
 #include "report/C1RTFX.h"
 #include "report/C1ZeilenFormat.h"
 #include "report/ReportBlocks.h"
@@ -171,8 +172,8 @@ const std::map<int, int> kValuesPassed = {
     {232, 5},
     {233, 1},
     {229, 1},
-    {230, 0},
-    {231, 0},
+    {230, 3},
+    {231, 3},
     {333, 0},
     {236, 0},
     {436, 1},
@@ -183,8 +184,8 @@ const std::map<int, int> kValuesPassed = {
     {441, 3},
     {442, 3},
     {443, 1},
-    {444, 0},
-    {445, 0},
+    {444, 3},
+    {445, 3},
     {454, 1},
     {455, 1},
     {540, 0},
@@ -267,8 +268,8 @@ const std::map<int, int> kValuesPassed = {
     {302, 1},
     {303, 1},
     {304, 1},
-    {305, 1},
-    {306, 1},
+    {305, 2},
+    {306, 2},
     {307, 1},
     {308, 1},
     {309, 1},
@@ -289,7 +290,7 @@ const std::map<int, int> kValuesPassed = {
     {224, 1},
     {472, 1},
     {473, 1},
-    {474, 3},
+    {474, 4},
     {476, 1},
     // the larger-of rows of the earth support, the checked depth
     {490, 0},
@@ -428,7 +429,7 @@ TEST_F(Catalogue, RowsHaveKindStyleAndColumns) {
             EXPECT_EQ(row.bOhneV, 0);
             EXPECT_TRUE(row.iTyp == 1 || row.iTyp == 11 || row.iTyp == 13) << row.iTyp;
             EXPECT_GE(row.iStyle, 0);
-            EXPECT_LE(row.iStyle, 5);
+            EXPECT_LE(row.iStyle, 6);
             if (row.iTyp == 1) {
                 EXPECT_EQ(CellCount(rtf.m_Wert[k]), 1) << rtf.m_Wert[k];
                 continue;
@@ -448,19 +449,52 @@ TEST_F(Catalogue, RowsHaveKindStyleAndColumns) {
 
 // A line is formatted from the first kFormatLaenge characters of its slot: one whose row
 // tag lies beyond them would be written nowhere, without a word.
+// So does every line a strut's words make longer.
 TEST_F(Catalogue, EveryLineKeepsItsRowTagWithinTheFormat) {
-    C1RTFX rtf(&context);
-    for (const C1TemplateBlock& block : ReportBlocks::kAlle) {
-        rtf.ReadTemplate(block);
-        for (int k = 1; k <= block.nZeilen; ++k) {
-            const std::string& slot = rtf.m_Wert[k];
-            if (!slot.empty()) {
-                EXPECT_NE(CutTemplate(slot, C1RTFX::kFormatLaenge).find("#Z"),
-                          std::string_view::npos)
-                    << "entry " << block.iAnf + k - 1 << ": " << slot;
+    for (const bool steife : {false, true}) {
+        SCOPED_TRACE(steife ? "strut" : "anchor");
+        C1RTFX rtf(&context);
+        if (steife) {
+            rtf.SetBegriffe(auflagerbegriffe::Steife());
+        }
+        for (const C1TemplateBlock& block : ReportBlocks::kAlle) {
+            rtf.ReadTemplate(block);
+            for (int k = 1; k <= block.nZeilen; ++k) {
+                const std::string& slot = rtf.m_Wert[k];
+                if (!slot.empty()) {
+                    EXPECT_NE(CutTemplate(slot, C1RTFX::kFormatLaenge).find("#Z"),
+                              std::string_view::npos)
+                        << "entry " << block.iAnf + k - 1 << ": " << slot;
+                }
             }
         }
     }
+}
+
+// Each of a strut's phrases stands in a template line, so that none of them can fall out
+// of step with the templates unseen; the head loads' places keep "Anker" and "Steife".
+TEST_F(Catalogue, EachOfAStrutsPhrasesReplacesATemplatesWords) {
+    C1RTFX anker(&context);
+    C1RTFX steife(&context);
+    steife.SetBegriffe(auflagerbegriffe::Steife());
+    for (const auto& [alt, neu] : auflagerbegriffe::Steife()) {
+        SCOPED_TRACE(alt);
+        int gefunden = 0;
+        for (const C1TemplateBlock& block : ReportBlocks::kAlle) {
+            anker.ReadTemplate(block);
+            steife.ReadTemplate(block);
+            for (int k = 1; k <= block.nZeilen; ++k) {
+                if (anker.m_Wert[k].find(alt) != std::string::npos) {
+                    ++gefunden;
+                    EXPECT_EQ(steife.m_Wert[k].find(alt), std::string::npos) << steife.m_Wert[k];
+                    EXPECT_NE(steife.m_Wert[k].find(neu), std::string::npos) << steife.m_Wert[k];
+                }
+            }
+        }
+        EXPECT_GT(gefunden, 0);
+    }
+    steife.ReadTemplate(ReportBlocks::kKopflast);
+    EXPECT_NE(steife.m_Wert.at(5).find("Kopf    Anker   Steife"), std::string::npos);
 }
 
 TEST_F(Catalogue, FieldsMatchTheValuesTheWritersPass) {
