@@ -4,6 +4,8 @@
 #include "plot/engine/PlotGeometrie.h"
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -196,12 +198,12 @@ int C1Plot::PlotPolygon(const C1Punkt* points, int n) {
     if (points == nullptr || n < 1) {
         return 0;
     }
-    std::vector<C1Punkt> world(points, points + n);
+    const std::span<const C1Punkt> world(points, static_cast<std::size_t>(n));
     for (const C1Punkt& p : world) {
         Extend(p.x, p.y);
     }
     if (bHook && HasBrush()) {
-        HookPolygon(world);
+        HookPolygon({world.begin(), world.end()});
     }
     if (Drawing()) {
         std::vector<EmfPoint> device;
