@@ -552,6 +552,7 @@ std::vector<std::uint8_t> EmfWriter::Bytes() const {
     r.bottom = std::max(r.bottom, r.top + 1);
     const std::size_t total = kHeaderSize + records.size() + kEofSize;
     ByteSink h;
+    h.out.reserve(total);
     h.U32(kEmrHeader);
     h.U32(static_cast<std::uint32_t>(kHeaderSize));
     h.Rect(r);

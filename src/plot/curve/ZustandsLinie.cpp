@@ -226,6 +226,10 @@ int ZustandsLinie::SortByZ() {
 void ZustandsLinie::RemoveMarked(const std::vector<bool>& marked) {
     // The order stays, the extremes' places do not.
     sortiert = false;
+    // Mostly there is nothing to take out: the curve stays as it is.
+    if (std::find(marked.begin(), marked.end(), true) == marked.end()) {
+        return;
+    }
     // One pass that closes up behind each marked point; the places stay: the arrays keep as
     // many as the capacity says, those freed at the end 0.
     std::size_t w = 0;
