@@ -402,20 +402,27 @@ void EmfWriter::Polygon(const std::vector<EmfPoint>& points) {
     if (points.empty()) {
         return;
     }
-    for (const EmfPoint& p : points) {
-        Device(p);
-    }
+    // The polygon's own box, in one pass over its points: every test of the points is one
+    // of its edges.
     EmfRect own{points[0].x, points[0].y, points[0].x, points[0].y};
-    bool fits16 = true;
-    const int margin = PenMargin();
     for (const EmfPoint& p : points) {
-        Extend(p.x, p.y, margin);
         own.left = std::min(own.left, p.x);
         own.top = std::min(own.top, p.y);
         own.right = std::max(own.right, p.x);
         own.bottom = std::max(own.bottom, p.y);
-        fits16 = fits16 && std::abs(p.x) <= kPolygon16Limit && std::abs(p.y) <= kPolygon16Limit;
     }
+    if (!IsKoordinate(own.left, kEmfGrenze) || !IsKoordinate(own.top, kEmfGrenze) ||
+        !IsKoordinate(own.right, kEmfGrenze) || !IsKoordinate(own.bottom, kEmfGrenze)) {
+        // The first point beyond the range is refused, before anything is drawn.
+        for (const EmfPoint& p : points) {
+            Device(p);
+        }
+    }
+    const int margin = PenMargin();
+    Extend(own.left, own.top, margin);
+    Extend(own.right, own.bottom, margin);
+    const bool fits16 = std::max(-own.left, own.right) <= kPolygon16Limit &&
+                        std::max(-own.top, own.bottom) <= kPolygon16Limit;
     ByteSink b(satz);
     // The box, the count and the points, in room made for them at once.
     b.out.reserve(20 + 8 * points.size());

@@ -170,12 +170,17 @@ bool ZustandsLinie::FastGeordnet() {
         return x[a] != x[b] ? x[a] < x[b] : Z[a] < Z[b];
     };
     int ausserReihe = 0;
+    // The points before the first one out of place are in order already.
+    std::size_t erster = static_cast<std::size_t>(n);
     for (std::size_t k = 1; k < static_cast<std::size_t>(n); ++k) {
-        if (vor(k, k - 1) && ++ausserReihe > kWenigeAusserReihe) {
-            return false;
+        if (vor(k, k - 1)) {
+            erster = std::min(erster, k);
+            if (++ausserReihe > kWenigeAusserReihe) {
+                return false;
+            }
         }
     }
-    for (std::size_t k = 1; k < static_cast<std::size_t>(n); ++k) {
+    for (std::size_t k = erster; k < static_cast<std::size_t>(n); ++k) {
         const double px = x[k];
         const double pz = Z[k];
         std::size_t j = k;
@@ -226,10 +231,6 @@ int ZustandsLinie::SortByZ() {
 void ZustandsLinie::RemoveMarked(const std::vector<bool>& marked) {
     // The order stays, the extremes' places do not.
     sortiert = false;
-    // Mostly there is nothing to take out: the curve stays as it is.
-    if (std::find(marked.begin(), marked.end(), true) == marked.end()) {
-        return;
-    }
     // One pass that closes up behind each marked point; the places stay: the arrays keep as
     // many as the capacity says, those freed at the end 0.
     std::size_t w = 0;
@@ -256,21 +257,28 @@ int ZustandsLinie::RemoveDuplicates() {
         return std::any_of(marken.begin(), marken.end(),
                            [&](const Marke& m) { return std::fabs(x[k] - m.x) <= kMarkeToleranz; });
     };
+    // Mostly there is nothing to take out: the lists stay as they are.
+    bool doppelt = false;
     for (int i = 1; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (IsRelGleich(x[k - 1], x[k], kSameTolerance) &&
             IsRelGleich(Z[k - 1], Z[k], kSameTolerance)) {
             marked[zuBeschriften(k) && !zuBeschriften(k - 1) ? k - 1 : k] = true;
+            doppelt = true;
         }
     }
-    RemoveMarked(marked);
+    if (doppelt) {
+        RemoveMarked(marked);
+    }
     if (n >= 2) {
         std::vector<bool> ends(static_cast<std::size_t>(n), false);
         const auto last = static_cast<std::size_t>(n - 1);
         ends[0] = IsRelGleich(x[0], x[1], kSameTolerance) && std::fabs(Z[0]) < kEndZero;
         ends[last] =
             IsRelGleich(x[last - 1], x[last], kSameTolerance) && std::fabs(Z[last]) < kEndZero;
-        RemoveMarked(ends);
+        if (ends[0] || ends[last]) {
+            RemoveMarked(ends);
+        }
     }
     RecomputeExtremes();
     // Points taken out of a sorted curve leave it sorted.

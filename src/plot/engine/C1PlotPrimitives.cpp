@@ -3,6 +3,7 @@
 #include "plot/engine/CadHook.h"
 #include "plot/engine/PlotGeometrie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -199,9 +200,14 @@ int C1Plot::PlotPolygon(const C1Punkt* points, int n) {
         return 0;
     }
     const std::span<const C1Punkt> world(points, static_cast<std::size_t>(n));
+    // The page's box takes the polygon's own: its two corners.
+    C1Box box{world[0].x, world[0].y, world[0].x, world[0].y};
     for (const C1Punkt& p : world) {
-        Extend(p.x, p.y);
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+               std::max(box.bottom, p.y)};
     }
+    Extend(box.left, box.top);
+    Extend(box.right, box.bottom);
     if (bHook && HasBrush()) {
         HookPolygon({world.begin(), world.end()});
     }
