@@ -268,6 +268,7 @@ int C1RTFX::ReadTemplate(int firstId, int count) {
         row.iTyp = vorlage->iTyp;
         row.iStyle = vorlage->iStyle;
         row.bOhneV = vorlage->bOhneV;
+        row.Spalten.reserve(vorlage->anzahlBreiten);
         for (std::size_t i = 0; i < vorlage->anzahlBreiten; ++i) {
             int width = vorlage->breiten.at(i);
             if (m_bMinBreite == 1 && width > 0 && width < kMinWidthMm) {
@@ -292,7 +293,8 @@ int C1RTFX::ReadTemplate(int firstId, int count) {
             }
         }
         m_Zeilen[static_cast<std::size_t>(k)] = std::move(row);
-        m_Wert[static_cast<std::size_t>(k)] = std::string(vorlage->wert);
+        // Into the room the line had before: most blocks' lines fit.
+        m_Wert[static_cast<std::size_t>(k)].assign(vorlage->wert);
     }
     return 1;
 }
@@ -357,6 +359,7 @@ int C1RTFX::WriteRow(int) {
         return 1;
     }
     std::vector<double> widths;
+    widths.reserve(row.Spalten.size());
     for (const SSpalten& column : row.Spalten) {
         if (column.bSichtbar) {
             widths.push_back(std::abs(column.iBreite) * 0.1);
