@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -305,6 +307,16 @@ void C1RTFX::FormatZeile(int k, std::initializer_list<C1Wert> values) {
                               " nicht im Block ab " + std::to_string(iAnf),
                           "C1RTFX::FormatZeile");
     }
+    const std::string_view format =
+        CutTemplate(m_Wert.at(static_cast<std::size_t>(k)), kFormatLaenge);
+    const bool mitText = std::any_of(values.begin(), values.end(), [](const C1Wert& wert) {
+        return std::holds_alternative<std::string>(wert.value);
+    });
+    if (!mitText) {
+        // Numbers only: the values as given, not copied.
+        m_Zeile = ::FormatZeile(format, std::span<const C1Wert>(values.begin(), values.size()));
+        return;
+    }
     // Texts come from the input; none of them may act as RTF or split the row.
     std::vector<C1Wert> escaped(values);
     for (C1Wert& wert : escaped) {
@@ -312,8 +324,7 @@ void C1RTFX::FormatZeile(int k, std::initializer_list<C1Wert> values) {
             *text = RtfEscapeUserText(*text);
         }
     }
-    m_Zeile =
-        ::FormatZeile(CutTemplate(m_Wert.at(static_cast<std::size_t>(k)), kFormatLaenge), escaped);
+    m_Zeile = ::FormatZeile(format, escaped);
 }
 
 int C1RTFX::WriteZeile(int k, std::initializer_list<C1Wert> values) {
