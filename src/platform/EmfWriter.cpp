@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -34,8 +35,12 @@ void AppendU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 class ByteSink {
 public:
-    // Room for the payload of most records at once: a picture writes thousands of them.
-    ByteSink() { out.reserve(kUeblicheGroesse); }
+    // Room for the payload of most records at once.
+    ByteSink() : out(eigen) { eigen.reserve(kUeblicheGroesse); }
+    // The payload written into a buffer of the writer's, emptied first.
+    explicit ByteSink(std::vector<std::uint8_t>& puffer) : out(puffer) { puffer.clear(); }
+    ByteSink(const ByteSink&) = delete;
+    ByteSink& operator=(const ByteSink&) = delete;
 
     void U32(std::uint32_t v) { AppendU32(out, v); }
     void I32(int v) { U32(static_cast<std::uint32_t>(v)); }
@@ -67,10 +72,13 @@ public:
             out.push_back(0);
         }
     }
-    std::vector<std::uint8_t> out;
 
 private:
     static constexpr std::size_t kUeblicheGroesse = 64;
+    std::vector<std::uint8_t> eigen;
+
+public:
+    std::vector<std::uint8_t>& out;
 };
 
 // The payload of an arc or a pie: its box, then the start and the end point.
@@ -191,7 +199,7 @@ std::uint32_t EmfWriter::CreatePen(int style, int width, std::uint32_t colour) {
     slot.penWidth = Device(std::max(width, 0));
     slot.penStyle = style;
     const std::uint32_t index = TakeSlot(slot);
-    ByteSink b;
+    ByteSink b(satz);
     b.U32(index);
     b.I32(style);
     b.I32(slot.penWidth);
@@ -205,7 +213,7 @@ std::uint32_t EmfWriter::CreateBrush(std::uint32_t colour) {
     Slot slot;
     slot.kind = EmfObjectKind::Brush;
     const std::uint32_t index = TakeSlot(slot);
-    ByteSink b;
+    ByteSink b(satz);
     b.U32(index);
     b.U32(0); // BS_SOLID
     b.U32(colour);
@@ -220,7 +228,7 @@ std::uint32_t EmfWriter::CreatePatternBrush(const EmfDib& pattern) {
     const std::uint32_t index = TakeSlot(slot);
     const std::vector<std::uint8_t> bits = DibBits(pattern);
     constexpr std::uint32_t kFixed = 8 + 24; // record head and the six fields
-    ByteSink b;
+    ByteSink b(satz);
     b.U32(index);
     b.U32(kDibRgbColours);
     b.U32(kFixed);
@@ -239,7 +247,7 @@ std::uint32_t EmfWriter::CreateFont(const EmfFont& newFont) {
     slot.kind = EmfObjectKind::Font;
     slot.font = newFont;
     const std::uint32_t index = TakeSlot(slot);
-    ByteSink b;
+    ByteSink b(satz);
     b.U32(index);
     b.I32(newFont.height);
     b.I32(0); // width
@@ -279,7 +287,7 @@ void EmfWriter::SelectObject(std::uint32_t slot) {
         font = s.font;
         stockFont = false;
     }
-    ByteSink b;
+    ByteSink b(satz);
     b.U32(slot);
     Record(kEmrSelectObject, b.out);
 }
@@ -296,7 +304,7 @@ void EmfWriter::SelectStockObject(int stockIndex) {
         font = EmfFont{};
         stockFont = true;
     }
-    ByteSink b;
+    ByteSink b(satz);
     b.U32(kEmfStockBit | static_cast<std::uint32_t>(stockIndex));
     Record(kEmrSelectObject, b.out);
 }
@@ -306,19 +314,19 @@ void EmfWriter::DeleteObject(std::uint32_t slot) {
         return;
     }
     slots[slot] = Slot{};
-    ByteSink b;
+    ByteSink b(satz);
     b.U32(slot);
     Record(kEmrDeleteObject, b.out);
 }
 
 void EmfWriter::SetBkMode(int mode) {
-    ByteSink b;
+    ByteSink b(satz);
     b.I32(mode);
     Record(kEmrSetBkMode, b.out);
 }
 
 void EmfWriter::SetRop2(int mode) {
-    ByteSink b;
+    ByteSink b(satz);
     b.I32(mode);
     Record(kEmrSetRop2, b.out);
 }
@@ -348,7 +356,7 @@ void EmfWriter::ExtendRect(const EmfRect& r, int margin) {
 
 void EmfWriter::MoveTo(int x, int y) {
     const EmfPoint p = Device(EmfPoint{x, y});
-    ByteSink b;
+    ByteSink b(satz);
     b.Point(p);
     Record(kEmrMoveToEx, b.out);
     current = p;
@@ -358,7 +366,7 @@ void EmfWriter::LineTo(int x, int y) {
     const EmfPoint p = Device(EmfPoint{x, y});
     Extend(current.x, current.y, PenMargin());
     Extend(p.x, p.y, PenMargin());
-    ByteSink b;
+    ByteSink b(satz);
     b.Point(p);
     Record(kEmrLineTo, b.out);
     current = p;
@@ -378,14 +386,14 @@ void EmfWriter::Pie(const EmfRect& box, EmfPoint start, EmfPoint end) {
 
 void EmfWriter::Ellipse(const EmfRect& box) {
     ExtendRect(Normalised(Device(box)), PenMargin());
-    ByteSink b;
+    ByteSink b(satz);
     b.Rect(box);
     Record(kEmrEllipse, b.out);
 }
 
 void EmfWriter::Rectangle(const EmfRect& box) {
     ExtendRect(Normalised(Device(box)), PenMargin());
-    ByteSink b;
+    ByteSink b(satz);
     b.Rect(box);
     Record(kEmrRectangle, b.out);
 }
@@ -394,21 +402,28 @@ void EmfWriter::Polygon(const std::vector<EmfPoint>& points) {
     if (points.empty()) {
         return;
     }
-    for (const EmfPoint& p : points) {
-        Device(p);
-    }
+    // The polygon's own box, in one pass over its points: every test of the points is one
+    // of its edges.
     EmfRect own{points[0].x, points[0].y, points[0].x, points[0].y};
-    bool fits16 = true;
-    const int margin = PenMargin();
     for (const EmfPoint& p : points) {
-        Extend(p.x, p.y, margin);
         own.left = std::min(own.left, p.x);
         own.top = std::min(own.top, p.y);
         own.right = std::max(own.right, p.x);
         own.bottom = std::max(own.bottom, p.y);
-        fits16 = fits16 && std::abs(p.x) <= kPolygon16Limit && std::abs(p.y) <= kPolygon16Limit;
     }
-    ByteSink b;
+    if (!IsKoordinate(own.left, kEmfGrenze) || !IsKoordinate(own.top, kEmfGrenze) ||
+        !IsKoordinate(own.right, kEmfGrenze) || !IsKoordinate(own.bottom, kEmfGrenze)) {
+        // The first point beyond the range is refused, before anything is drawn.
+        for (const EmfPoint& p : points) {
+            Device(p);
+        }
+    }
+    const int margin = PenMargin();
+    Extend(own.left, own.top, margin);
+    Extend(own.right, own.bottom, margin);
+    const bool fits16 = std::max(-own.left, own.right) <= kPolygon16Limit &&
+                        std::max(-own.top, own.bottom) <= kPolygon16Limit;
+    ByteSink b(satz);
     // The box, the count and the points, in room made for them at once.
     b.out.reserve(20 + 8 * points.size());
     b.Rect(own);
@@ -480,7 +495,7 @@ void EmfWriter::TextOut(int x, int y, const std::string& utf8) {
     const std::uint32_t stringBytes =
         static_cast<std::uint32_t>((text.size() * 2 + 3) & ~std::size_t{3});
     const std::uint32_t dxOffset = stringOffset + stringBytes;
-    ByteSink b;
+    ByteSink b(satz);
     b.Rect(box);
     b.U32(kGmCompatible);
     const float scale = static_cast<float>(kEmfDeviceMillimetres * 100.0 / kEmfDevicePixels);
@@ -512,7 +527,7 @@ void EmfWriter::StretchDib(const EmfRect& dest, const EmfDib& dib) {
     ExtendRect(box, 0);
     const std::vector<std::uint8_t> bits = DibBits(dib);
     constexpr std::uint32_t kFixed = 80;
-    ByteSink b;
+    ByteSink b(satz);
     b.Rect(box);
     b.I32(dest.left);
     b.I32(dest.top);
@@ -544,6 +559,7 @@ std::vector<std::uint8_t> EmfWriter::Bytes() const {
     r.bottom = std::max(r.bottom, r.top + 1);
     const std::size_t total = kHeaderSize + records.size() + kEofSize;
     ByteSink h;
+    h.out.reserve(total);
     h.U32(kEmrHeader);
     h.U32(static_cast<std::uint32_t>(kHeaderSize));
     h.Rect(r);
@@ -572,5 +588,5 @@ std::vector<std::uint8_t> EmfWriter::Bytes() const {
     h.U32(0);
     h.U32(16);
     h.U32(static_cast<std::uint32_t>(kEofSize));
-    return h.out;
+    return std::move(h.out);
 }

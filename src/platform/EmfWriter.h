@@ -170,6 +170,9 @@ private:
     int PenMargin() const;
 
     std::vector<std::uint8_t> records;
+    // The payload of the record being written: one buffer whose room stays from record to
+    // record, where a picture writes thousands of them.
+    std::vector<std::uint8_t> satz;
     std::uint32_t recordCount = 0;
     std::vector<Slot> slots; // slot 0 stands for the metafile itself
     std::uint32_t highestSlot = 0;

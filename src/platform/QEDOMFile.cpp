@@ -202,10 +202,11 @@ QEDOM_HANDLE QEDOM_LoadDocument(const std::string& fileName, std::string& error)
     // (a device, a growing file) is refused without being read whole.
     constexpr std::size_t kChunk = 64U * 1024U;
     std::string data;
-    std::vector<char> chunk(kChunk);
+    // The chunk is read into, never read before: it needs no zeros first.
+    const auto chunk = std::make_unique_for_overwrite<char[]>(kChunk);
     while (in && data.size() <= QEDOM_MAX_DOCUMENT_BYTES) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        data.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        in.read(chunk.get(), static_cast<std::streamsize>(kChunk));
+        data.append(chunk.get(), static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) {
         error = "XML-Datei '" + fileName + "' kann nicht gelesen werden";

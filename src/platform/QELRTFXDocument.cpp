@@ -245,8 +245,9 @@ std::vector<QELRTFXDocument::Row> QELRTFXDocument::LaidOut(std::vector<Row> rows
         std::vector<QELRTFXLayoutRow> layout;
         layout.reserve(rows.size());
         for (Row& r : rows) {
-            // The row's widths are laid out anew: they move to the layout, not copied.
-            layout.push_back({std::move(r.widthsCm), r.needCm});
+            // The row's widths are laid out anew and its needs are read no more: both move
+            // to the layout, not copied.
+            layout.push_back({std::move(r.widthsCm), std::move(r.needCm)});
         }
         std::vector<std::vector<double>> widths = FitTableColumns(layout, kTextWidthCm);
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -342,18 +343,16 @@ void QELRTFXDocument::AppendRowRtf(std::string& out, const Row& row, bool headRo
         previous = right;
     }
     out += '\n';
-    // What opens each cell of the row, put together once for all of them.
     const int s = KnownStyle(row.style);
-    std::string zellenAnfang = "\\pard\\plain\\intbl\\s";
-    AppendNumber(zellenAnfang, s);
-    zellenAnfang += kStyles[s].format;
-    zellenAnfang += kCellFont;
-    if (keep) {
-        zellenAnfang += "\\keepn";
-    }
-    zellenAnfang += "\\qc ";
     for (const std::string& cell : row.cells) {
-        out += zellenAnfang;
+        out += "\\pard\\plain\\intbl\\s";
+        AppendNumber(out, s);
+        out += kStyles[s].format;
+        out += kCellFont;
+        if (keep) {
+            out += "\\keepn";
+        }
+        out += "\\qc ";
         AppendText(out, cell, spill);
         out += "\\cell\n";
         spill(out, {});

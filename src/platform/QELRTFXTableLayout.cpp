@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -25,11 +26,11 @@ double Sum(const std::vector<double>& w, const Zelle& z) {
                            w.begin() + static_cast<std::ptrdiff_t>(z.bis), 0.0);
 }
 
-// Widens the grid columns so that every cell gets its need: narrow spans first, the
-// deficit of a cell shared by its grid columns in proportion to their given widths.
-void Widen(std::vector<double>& w, const std::vector<double>& given, std::vector<Zelle> zellen) {
-    std::stable_sort(zellen.begin(), zellen.end(),
-                     [](const Zelle& a, const Zelle& b) { return a.bis - a.von < b.bis - b.von; });
+// Widens the grid columns so that every cell gets its need, the cells in order of their
+// spans, narrow ones first: the deficit of a cell shared by its grid columns in proportion
+// to their given widths.
+void Widen(std::vector<double>& w, const std::vector<double>& given,
+           const std::vector<Zelle>& zellen) {
     for (const Zelle& z : zellen) {
         const double deficit = z.need - Sum(w, z);
         if (deficit <= 0.0) {
@@ -62,8 +63,9 @@ std::vector<std::vector<double>> FitTableColumns(const std::vector<QELRTFXLayout
             kanten.push_back(Key(right));
         }
     }
-    std::vector<long> keys = {0};
+    std::vector<long> keys;
     keys.reserve(cells + 1);
+    keys.push_back(0);
     keys.insert(keys.end(), kanten.begin(), kanten.end());
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
@@ -76,32 +78,32 @@ std::vector<std::vector<double>> FitTableColumns(const std::vector<QELRTFXLayout
     for (std::size_t j = 0; j + 1 < keys.size(); ++j) {
         given[j] = static_cast<double>(keys[j + 1] - keys[j]) / kKeysPerCm;
     }
-    std::vector<std::vector<Zelle>> zeilen;
-    zeilen.reserve(rows.size());
+    // The cells of all rows one after the other, each row as many as it has widths.
+    std::vector<Zelle> zellen;
+    zellen.reserve(cells);
     std::vector<Zelle> alle;
     alle.reserve(cells);
-    std::size_t kante = 0;
     for (const QELRTFXLayoutRow& row : rows) {
-        std::vector<Zelle> zellen;
-        zellen.reserve(row.widthsCm.size());
         for (std::size_t c = 0; c < row.widthsCm.size(); ++c) {
             Zelle z;
             // A row starts at the grid's left edge, a cell where the one before it ends.
             z.von = c == 0 ? index(0) : zellen.back().bis;
-            z.bis = index(kanten[kante++]);
+            z.bis = index(kanten[zellen.size()]);
             z.need = c < row.needCm.size() ? row.needCm[c] : 0.0;
             zellen.push_back(z);
             if (z.bis > z.von) {
                 alle.push_back(z);
             }
         }
-        zeilen.push_back(std::move(zellen));
     }
+    // Narrow spans first.
+    std::stable_sort(alle.begin(), alle.end(),
+                     [](const Zelle& a, const Zelle& b) { return a.bis - a.von < b.bis - b.von; });
 
     std::vector<double> wanted = given;
     Widen(wanted, given, alle);
-    std::vector<double> w = wanted;
     const double total = std::accumulate(wanted.begin(), wanted.end(), 0.0);
+    std::vector<double> w;
     if (total > maxWidthCm) {
         std::vector<double> least(given.size(), 0.0);
         Widen(least, given, alle);
@@ -110,18 +112,22 @@ std::vector<std::vector<double>> FitTableColumns(const std::vector<QELRTFXLayout
         const double share =
             minimum < maxWidthCm ? (maxWidthCm - minimum) / (total - minimum) : 0.0;
         const double scale = minimum < maxWidthCm || minimum <= 0.0 ? 1.0 : maxWidthCm / minimum;
+        w.resize(given.size());
         for (std::size_t j = 0; j < w.size(); ++j) {
             w[j] = (least[j] + (wanted[j] - least[j]) * share) * scale;
         }
+    } else {
+        w = std::move(wanted);
     }
 
     std::vector<std::vector<double>> out;
-    out.reserve(zeilen.size());
-    for (const std::vector<Zelle>& zellen : zeilen) {
+    out.reserve(rows.size());
+    std::size_t zelle = 0;
+    for (const QELRTFXLayoutRow& row : rows) {
         std::vector<double> widths;
-        widths.reserve(zellen.size());
-        for (const Zelle& z : zellen) {
-            widths.push_back(Sum(w, z));
+        widths.reserve(row.widthsCm.size());
+        for (std::size_t c = 0; c < row.widthsCm.size(); ++c) {
+            widths.push_back(Sum(w, zellen[zelle++]));
         }
         out.push_back(std::move(widths));
     }

@@ -38,10 +38,9 @@ bool IsScalarValue(char32_t c) {
     return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
 }
 
-} // namespace
-
-std::u32string TextCodePoints(const std::string& utf8) {
-    std::u32string out;
+// Hands each code point of a UTF-8 text to visit, in order; a byte that starts no valid
+// sequence stands for itself.
+template <class Visit> void JederCodepunkt(std::string_view utf8, Visit&& visit) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -55,13 +54,22 @@ std::u32string TextCodePoints(const std::string& utf8) {
         }
         valid = valid && c >= SequenceMinimum(length) && IsScalarValue(c);
         if (!valid) {
-            out.push_back(lead);
+            visit(static_cast<char32_t>(lead));
             ++i;
             continue;
         }
-        out.push_back(c);
+        visit(c);
         i += static_cast<std::size_t>(length);
     }
+}
+
+} // namespace
+
+std::u32string TextCodePoints(const std::string& utf8) {
+    std::u32string out;
+    // Never more code points than bytes: the room at once.
+    out.reserve(utf8.size());
+    JederCodepunkt(utf8, [&out](char32_t c) { out.push_back(c); });
     return out;
 }
 
@@ -88,9 +96,13 @@ std::vector<int> TextGlyphAdvances(const std::u32string& text, const TextFont& f
 
 int TextWidth(const std::string& utf8, const TextFont& font) {
     int width = 0;
-    for (const int advance : TextGlyphAdvances(TextCodePoints(utf8), font)) {
-        width += advance;
-    }
+    JederCodepunkt(utf8, [&](char32_t c) { width += TextGlyphAdvance(c, font); });
+    return width;
+}
+
+double TextAdvanceSum(std::string_view utf8, const TextFont& font) {
+    double width = 0.0;
+    JederCodepunkt(utf8, [&](char32_t c) { width += TextGlyphAdvance(c, font); });
     return width;
 }
 

@@ -9,6 +9,7 @@
 // text exactly as wide as it was measured.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Height of the font used when none is selected, in device units.
@@ -34,4 +35,6 @@ std::vector<int> TextGlyphAdvances(const std::u32string& text, const TextFont& f
 // Width and height of a single-line text in device units: the sum of the advances,
 // and the cell height.
 int TextWidth(const std::string& utf8, const TextFont& font);
+// The same width summed in a double, which a long text at a large height needs.
+double TextAdvanceSum(std::string_view utf8, const TextFont& font);
 int TextHeight(const TextFont& font);

@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -268,6 +270,7 @@ int C1RTFX::ReadTemplate(int firstId, int count) {
         row.iTyp = vorlage->iTyp;
         row.iStyle = vorlage->iStyle;
         row.bOhneV = vorlage->bOhneV;
+        row.Spalten.reserve(vorlage->anzahlBreiten);
         for (std::size_t i = 0; i < vorlage->anzahlBreiten; ++i) {
             int width = vorlage->breiten.at(i);
             if (m_bMinBreite == 1 && width > 0 && width < kMinWidthMm) {
@@ -292,14 +295,15 @@ int C1RTFX::ReadTemplate(int firstId, int count) {
             }
         }
         m_Zeilen[static_cast<std::size_t>(k)] = std::move(row);
-        std::string wert(vorlage->wert);
+        // Into the room the line had before: most blocks' lines fit.
+        std::string& wert = m_Wert[static_cast<std::size_t>(k)];
+        wert.assign(vorlage->wert);
         for (const auto& [alt, neu] : m_Begriffe) {
             for (std::size_t p = wert.find(alt); p != std::string::npos;
                  p = wert.find(alt, p + neu.size())) {
                 wert.replace(p, alt.size(), neu);
             }
         }
-        m_Wert[static_cast<std::size_t>(k)] = std::move(wert);
     }
     return 1;
 }
@@ -310,6 +314,16 @@ void C1RTFX::FormatZeile(int k, std::initializer_list<C1Wert> values) {
                               " nicht im Block ab " + std::to_string(iAnf),
                           "C1RTFX::FormatZeile");
     }
+    const std::string_view format =
+        CutTemplate(m_Wert.at(static_cast<std::size_t>(k)), kFormatLaenge);
+    const bool mitText = std::any_of(values.begin(), values.end(), [](const C1Wert& wert) {
+        return std::holds_alternative<std::string>(wert.value);
+    });
+    if (!mitText) {
+        // Numbers only: the values as given, not copied.
+        m_Zeile = ::FormatZeile(format, std::span<const C1Wert>(values.begin(), values.size()));
+        return;
+    }
     // Texts come from the input; none of them may act as RTF or split the row.
     std::vector<C1Wert> escaped(values);
     for (C1Wert& wert : escaped) {
@@ -317,8 +331,7 @@ void C1RTFX::FormatZeile(int k, std::initializer_list<C1Wert> values) {
             *text = RtfEscapeUserText(*text);
         }
     }
-    m_Zeile =
-        ::FormatZeile(CutTemplate(m_Wert.at(static_cast<std::size_t>(k)), kFormatLaenge), escaped);
+    m_Zeile = ::FormatZeile(format, escaped);
 }
 
 int C1RTFX::WriteZeile(int k, std::initializer_list<C1Wert> values) {
@@ -364,6 +377,7 @@ int C1RTFX::WriteRow(int) {
         return 1;
     }
     std::vector<double> widths;
+    widths.reserve(row.Spalten.size());
     for (const SSpalten& column : row.Spalten) {
         if (column.bSichtbar) {
             widths.push_back(std::abs(column.iBreite) * 0.1);

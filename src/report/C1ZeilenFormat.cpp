@@ -68,7 +68,7 @@ std::string Pad(std::string text, int width) {
 }
 
 std::string Fixed(double v, int precision) {
-    std::array<char, 400> buffer{};
+    std::array<char, 400> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
                                       std::chars_format::fixed, precision);
     if (result.ec != std::errc()) {

@@ -170,12 +170,17 @@ bool ZustandsLinie::FastGeordnet() {
         return x[a] != x[b] ? x[a] < x[b] : Z[a] < Z[b];
     };
     int ausserReihe = 0;
+    // The points before the first one out of place are in order already.
+    std::size_t erster = static_cast<std::size_t>(n);
     for (std::size_t k = 1; k < static_cast<std::size_t>(n); ++k) {
-        if (vor(k, k - 1) && ++ausserReihe > kWenigeAusserReihe) {
-            return false;
+        if (vor(k, k - 1)) {
+            erster = std::min(erster, k);
+            if (++ausserReihe > kWenigeAusserReihe) {
+                return false;
+            }
         }
     }
-    for (std::size_t k = 1; k < static_cast<std::size_t>(n); ++k) {
+    for (std::size_t k = erster; k < static_cast<std::size_t>(n); ++k) {
         const double px = x[k];
         const double pz = Z[k];
         std::size_t j = k;
@@ -226,14 +231,20 @@ int ZustandsLinie::SortByZ() {
 void ZustandsLinie::RemoveMarked(const std::vector<bool>& marked) {
     // The order stays, the extremes' places do not.
     sortiert = false;
-    for (int i = n - 1; i >= 0; --i) {
-        if (marked[static_cast<std::size_t>(i)]) {
-            x.erase(x.begin() + i);
-            Z.erase(Z.begin() + i);
-            --n;
+    // One pass that closes up behind each marked point; the places stay: the arrays keep as
+    // many as the capacity says, those freed at the end 0.
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (i < static_cast<std::size_t>(n) && marked[i]) {
+            continue;
         }
+        x[w] = x[i];
+        Z[w] = Z[i];
+        ++w;
     }
-    // The places stay: the arrays keep as many as the capacity says.
+    n -= static_cast<int>(x.size() - w);
+    std::fill(x.begin() + static_cast<std::ptrdiff_t>(w), x.end(), 0.0);
+    std::fill(Z.begin() + static_cast<std::ptrdiff_t>(w), Z.end(), 0.0);
     x.resize(static_cast<std::size_t>(capacity), 0.0);
     Z.resize(static_cast<std::size_t>(capacity), 0.0);
 }
@@ -246,21 +257,28 @@ int ZustandsLinie::RemoveDuplicates() {
         return std::any_of(marken.begin(), marken.end(),
                            [&](const Marke& m) { return std::fabs(x[k] - m.x) <= kMarkeToleranz; });
     };
+    // Mostly there is nothing to take out: the lists stay as they are.
+    bool doppelt = false;
     for (int i = 1; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (IsRelGleich(x[k - 1], x[k], kSameTolerance) &&
             IsRelGleich(Z[k - 1], Z[k], kSameTolerance)) {
             marked[zuBeschriften(k) && !zuBeschriften(k - 1) ? k - 1 : k] = true;
+            doppelt = true;
         }
     }
-    RemoveMarked(marked);
+    if (doppelt) {
+        RemoveMarked(marked);
+    }
     if (n >= 2) {
         std::vector<bool> ends(static_cast<std::size_t>(n), false);
         const auto last = static_cast<std::size_t>(n - 1);
         ends[0] = IsRelGleich(x[0], x[1], kSameTolerance) && std::fabs(Z[0]) < kEndZero;
         ends[last] =
             IsRelGleich(x[last - 1], x[last], kSameTolerance) && std::fabs(Z[last]) < kEndZero;
-        RemoveMarked(ends);
+        if (ends[0] || ends[last]) {
+            RemoveMarked(ends);
+        }
     }
     RecomputeExtremes();
     // Points taken out of a sorted curve leave it sorted.
@@ -305,53 +323,62 @@ int ZustandsLinie::FindNextExtremum(int start, int type, int direction, int vari
         return -1;
     }
     const double zRef = std::fabs(Zmax) > std::fabs(Zmin) ? Zmax : Zmin;
-    const auto zAt = [this](int i) { return IsIndex(i) ? Z[static_cast<std::size_t>(i)] : 0.0; };
-    const auto xAt = [this](int i) { return IsIndex(i) ? x[static_cast<std::size_t>(i)] : 0.0; };
-    // The neighbour test between point k and the candidate c.
+    const double dzGrenze = kNeighbourDz * std::fabs(zRef);
+    const double kleinGrenze = kNegligibleShare * std::fabs(zRef);
+    const double* px = x.data();
+    const double* pz = Z.data();
+    const auto in = [this](int i) { return i >= 0 && i < n; };
+    // The neighbour test between point k and the candidate c, both on the curve.
     const auto apart = [&](int k, int c) {
-        const int lo = std::min(k, c);
-        const int hi = std::max(k, c);
-        const bool dx = xAt(hi) - xAt(lo) > kNeighbourDx;
-        const bool dz = std::fabs(zAt(k) - zAt(c)) > kNeighbourDz * std::fabs(zRef);
+        const bool dx = px[std::max(k, c)] - px[std::min(k, c)] > kNeighbourDx;
+        const bool dz = std::fabs(pz[k] - pz[c]) > dzGrenze;
         return variant == 1 ? (dx || dz) : variant == 2 ? (dx && dz) : false;
     };
-    for (int c = start + d; IsIndex(c); c += d) {
+    // Whether the candidate's value goes beyond that of its neighbour k.
+    const auto jenseits = [&](double zc, int k) {
+        return type == 1 ? zc > pz[k] : type == 2 ? zc < pz[k] : false;
+    };
+    // A candidate is an extreme where it goes beyond its neighbours on both sides (the
+    // first point apart from it each way, else that side's end) and is not negligible. Each
+    // point is hundreds of times a candidate in a drawing: the cheap tests go first, and
+    // the search for the far neighbour only where the near one is passed.
+    for (int c = start + d; in(c); c += d) {
+        const double zc = pz[c];
         const int p = c - d;
-        const bool lastCandidate = !IsIndex(c + d);
-        if (zAt(c) == zAt(p) && !lastCandidate) {
+        if (zc == (in(p) ? pz[p] : 0.0) && in(c + d)) {
             continue;
         }
-        int q = -1;
+        if (!(std::fabs(zc) > kleinGrenze)) {
+            continue;
+        }
+        bool nachbar = false;
         if (c != 0) {
-            q = 0;
-            for (int k = p; IsIndex(k); k -= d) {
+            int q = 0;
+            for (int k = p; in(k); k -= d) {
                 if (apart(k, c)) {
                     q = k;
                     break;
                 }
             }
+            if (!jenseits(zc, q)) {
+                continue;
+            }
+            nachbar = true;
         }
-        int r = -1;
         if (c != n - 1) {
-            r = n - 1;
-            for (int k = c + d; IsIndex(k); k += d) {
+            int r = n - 1;
+            for (int k = c + d; in(k); k += d) {
                 if (apart(k, c)) {
                     r = k;
                     break;
                 }
             }
-        }
-        if (!IsIndex(q) && !IsIndex(r)) {
-            continue;
-        }
-        const double zc = zAt(c);
-        bool extremum = true;
-        for (const int k : {q, r}) {
-            if (IsIndex(k)) {
-                extremum = extremum && (type == 1 ? zc > zAt(k) : type == 2 ? zc < zAt(k) : false);
+            if (!jenseits(zc, r)) {
+                continue;
             }
+            nachbar = true;
         }
-        if (extremum && std::fabs(zc) > kNegligibleShare * std::fabs(zRef)) {
+        if (nachbar) {
             return c;
         }
     }

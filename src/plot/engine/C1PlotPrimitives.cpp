@@ -3,7 +3,10 @@
 #include "plot/engine/CadHook.h"
 #include "plot/engine/PlotGeometrie.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -196,12 +199,17 @@ int C1Plot::PlotPolygon(const C1Punkt* points, int n) {
     if (points == nullptr || n < 1) {
         return 0;
     }
-    std::vector<C1Punkt> world(points, points + n);
+    const std::span<const C1Punkt> world(points, static_cast<std::size_t>(n));
+    // The page's box takes the polygon's own: its two corners.
+    C1Box box{world[0].x, world[0].y, world[0].x, world[0].y};
     for (const C1Punkt& p : world) {
-        Extend(p.x, p.y);
+        box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+               std::max(box.bottom, p.y)};
     }
+    Extend(box.left, box.top);
+    Extend(box.right, box.bottom);
     if (bHook && HasBrush()) {
-        HookPolygon(world);
+        HookPolygon({world.begin(), world.end()});
     }
     if (Drawing()) {
         std::vector<EmfPoint> device;

@@ -63,10 +63,7 @@ int C1Plot::GetTextExtent(const std::string& text, C1Box& rect, int format) {
     const TextFont font = MeasureFont();
     const C1Box device = ToDevice(rect);
     // Summed wide: a long text at a large height may not fit an int.
-    double width = 0.0;
-    for (const int advance : TextGlyphAdvances(TextCodePoints(trimmed), font)) {
-        width += advance;
-    }
+    const double width = TextAdvanceSum(trimmed, font);
     const double right = device.left + width;
     const double bottom = static_cast<double>(device.top) + TextHeight(font);
     rect = {WorldInt(device.left / dScale), WorldInt(device.top / dScale), WorldInt(right / dScale),

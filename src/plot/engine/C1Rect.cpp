@@ -88,10 +88,18 @@ void C1Rect::BuildEdges() {
 }
 
 void C1Rect::Reset() {
-    for (C1Punkt& p : P) {
-        p = {};
-    }
-    BuildEdges();
+    // The points at the origin and their edges, made once: a page resets a hundred
+    // rectangles.
+    static const C1Rect kNull = [] {
+        C1Rect r;
+        for (C1Punkt& p : r.P) {
+            p = {};
+        }
+        r.BuildEdges();
+        return r;
+    }();
+    std::copy(std::begin(kNull.P), std::end(kNull.P), std::begin(P));
+    std::copy(std::begin(kNull.Edge), std::end(kNull.Edge), std::begin(Edge));
 }
 
 int C1Rect::IsDegenerate() const {

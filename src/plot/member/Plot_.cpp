@@ -223,6 +223,7 @@ int Plot_Polygon(const float* x, const float* y, int count) {
     }
     return WithPlot("Plot_Polygon", [&](C1Plot& p) {
         std::vector<C1DPoint> points;
+        points.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             points.push_back({x[i], y[i]});
         }
