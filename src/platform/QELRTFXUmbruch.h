@@ -56,8 +56,10 @@ inline constexpr int kEinleitung = 17;
 
 // At most this many lines of text right under a table that close its section (its verdict,
 // a formula, a second verdict, what the symbols mean) keep with each other and the table:
-// the check of a given depth ends with four.
-inline constexpr int kSchlusszeilen = 4;
+// the check of a given depth ends with four, the earth support's of a wall too short with
+// five (what its rows mark, the balance, what its symbols are, the verdict, the share the
+// state needs).
+inline constexpr int kSchlusszeilen = 5;
 
 // Per part, whether it keeps with the next one.
 std::vector<bool> KeepWithNext(const std::vector<UmbruchTeil>& teile);
