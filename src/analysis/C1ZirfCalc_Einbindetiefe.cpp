@@ -42,7 +42,9 @@ int C1ZirfCalc::CalcEinbindetiefe() {
     std::size_t massgebend = 0;
     gegebeneTiefe = false;
     tErforderlich = -1.0;
+    tNachweis = 0.0;
     if (in.berart == kNachweis) {
+        tNachweis = tGegeben;
         // The earth support of the given depth; a wall at least as long as its design needs
         // stands as designed, the length beyond it carrying nothing, and a shorter one is
         // computed at its depth.
@@ -84,7 +86,9 @@ int C1ZirfCalc::CalcEinbindetiefe() {
     deltaTZuschlag = std::max(einbindung::kZuschlag * t0, kZuschlagMindestens * t0);
     // A checked wall is the depth given, also where it is computed at its depth.
     tGes = in.berart == kNachweis ? in.einbindetiefe : t + deltaTZuschlag;
+    tVorRundung = -1.0;
     if (in.berart == kBemessung) {
+        tVorRundung = tGes;
         tGes = einbindung::AufRundungsschritt(tGes, in.rundung);
         TracePrintf("\ngewählte Einbindetiefe t %6.4f", tGes);
     }

@@ -37,6 +37,14 @@ constexpr double kEinspannungGenauigkeit = 0.1;
 
 enum EinspannArt { kFrei = 0, kTeilweise = 1, kVoll = 2 };
 
+// The theoretical foot of a given depth: a free foot stands there; a fixed one's extra depth
+// lies below it.
+double FussGegeben(double einbindetiefe, double He, double e) {
+    return e <= 0.0 ? einbindetiefe
+                    : einbindetiefe - (einbindetiefe - He) * einbindung::kZuschlag /
+                                          einbindung::kZuschlagGesamt;
+}
+
 } // namespace
 
 void C1ZirfCalc::UmlagerungAnker() {
@@ -117,11 +125,7 @@ int C1ZirfCalc::TiefeAnker(double e, Tiefenmodus modus) {
         z.zielVerdrehung = teilweise ? (1.0 - e / kProzent) * z.verdrehungFrei : 0.0;
     }
 
-    // A given depth: a free foot stands there; a fixed one's extra depth lies below it.
-    const double tiefe = e <= 0.0
-                             ? in.einbindetiefe
-                             : in.einbindetiefe - (in.einbindetiefe - He) * einbindung::kZuschlag /
-                                                      einbindung::kZuschlagGesamt;
+    const double tiefe = FussGegeben(in.einbindetiefe, He, e);
     std::size_t massgebend = 0;
     if (modus == Tiefenmodus::Nachweis) {
         PruefeZustaende(alle, tiefe, massgebend);
@@ -199,6 +203,8 @@ int C1ZirfCalc::CalcEinbindetiefeAnker(double eEingabe) {
     freieFuesseBekannt = false;
     einspannungAusTiefe = -1.0;
     tErforderlich = -1.0;
+    tNachweis = 0.0;
+    einspannungKurz = -1.0;
     zielVerdrehungNachweis = 0.0;
     gegebeneTiefe = false;
     tMax = 0.0;
@@ -236,8 +242,22 @@ int C1ZirfCalc::CalcEinbindetiefeAnker(double eEingabe) {
             gegebeneTiefe = true;
         }
     }
+    // A shorter wall of a fixed or partly fixed system: its foot turns at its length, by a
+    // share of the rotation of each state's free foot, which is sought first.
+    const bool kurzEingespannt = gegebeneTiefe && e > 0.0;
+    const bool freieFuesse = kurzEingespannt && FreieFuesse() == 1;
     if (TiefeAnker(e, modus) == 2) {
         return 2;
+    }
+    if (in.berart == kNachweis) {
+        tNachweis = FussGegeben(in.einbindetiefe, Schicht[iSchichtUnten].yo, eEingabe);
+    }
+    if (gegebeneTiefe) {
+        einspannungKurz = eEingabe <= 0.0 ? 0.0 : -1.0;
+        const double frei = zustaende.at(static_cast<std::size_t>(iZustand)).verdrehungFrei;
+        if (freieFuesse && frei != 0.0) {
+            einspannungKurz = std::clamp(kProzent * (1.0 - SwF / frei), 0.0, kProzent);
+        }
     }
     if (in.berart == kNachweis) {
         Ausnutzung = ausnutzungMax = gegeben.ausnutzung;
@@ -248,11 +268,17 @@ int C1ZirfCalc::CalcEinbindetiefeAnker(double eEingabe) {
     // A designed depth is rounded up to the step; a checked wall's is the depth given, and a
     // depth sought from a given one is not rounded.
     tGes = in.berart == kNachweis ? in.einbindetiefe : t + deltaTZuschlag;
+    tVorRundung = -1.0;
     if (in.berart == kBemessung) {
+        const double vorRundung = tGes;
         tGes = einbindung::AufRundungsschritt(tGes, in.rundung);
+        const double gerundet = tGes;
         // A state the anchor cannot hold needs its own depth without it.
         for (const OhneStuetze& o : ohneStuetze) {
             tGes = std::max(tGes, o.tGes);
+        }
+        if (tGes == gerundet) {
+            tVorRundung = vorRundung;
         }
         TracePrintf("\ngewählte Einbindetiefe t %6.2f", tGes);
     }

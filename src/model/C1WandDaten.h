@@ -132,6 +132,19 @@ struct C1WandDaten {
     // A checked wall: the total depth that the design of the input's system needs, also when
     // the wall is shorter (gegebeneTiefe); -1 when no design was found or nothing is checked.
     double tErforderlich = -1.0;
+    // A checked wall: the depth of the theoretical foot at which its embedment is checked
+    // with the input's system (a free foot's at the given depth, a fixed one's 0.2·t0 above
+    // it); 0 when nothing is checked.
+    double tNachweis = 0.0;
+    // A checked anchored wall shorter than its input's fixed or partly fixed system needs is
+    // computed at its length with the full design passive resistance: the fixity (per cent)
+    // its foot then has in the governing state, 1 - its rotation over that of the state's
+    // free foot. -1 for every other wall, and where that free foot was not found.
+    double einspannungKurz = -1.0;
+    // A design's total depth before it is rounded up to the step (t_cal + delta_t); -1
+    // where tGes is not that depth rounded up (a checked wall, a depth sought from a given
+    // one, a state the support cannot hold that needs a deeper wall).
+    double tVorRundung = -1.0;
     // A checked anchored wall with a partly fixed foot: the target rotation of the check of
     // its given depth with the input's fixity (the most utilised state's own), which its
     // utilisation is of.

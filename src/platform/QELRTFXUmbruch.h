@@ -49,14 +49,17 @@ inline constexpr int kFortsetzung = 2;
 // At most this many lines of text between a heading and its table keep with the table:
 // the system's description (its support, what its fixity means and how the extra depth
 // follows, the earth pressures on either side, what is redistributed and a note on
-// compaction; a checked wall's two lines on the fixity its length provides) stays with
-// its results.
-inline constexpr int kEinleitung = 11;
+// compaction; a checked wall's paragraph on the system computed and entered, what its
+// forces are of and what its depth check compares, up to nine lines) stays with its
+// results.
+inline constexpr int kEinleitung = 17;
 
 // At most this many lines of text right under a table that close its section (its verdict,
 // a formula, a second verdict, what the symbols mean) keep with each other and the table:
-// the check of a given depth ends with four.
-inline constexpr int kSchlusszeilen = 4;
+// the check of a given depth ends with four, the earth support's of a wall too short with
+// five (what its rows mark, the balance, what its symbols are, the verdict, the share the
+// state needs).
+inline constexpr int kSchlusszeilen = 5;
 
 // Per part, whether it keeps with the next one.
 std::vector<bool> KeepWithNext(const std::vector<UmbruchTeil>& teile);

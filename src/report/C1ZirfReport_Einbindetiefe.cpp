@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,6 @@ constexpr int kMassgebend = 175;
 constexpr int kAusnutzung = 176;
 constexpr int kMomenteAktiv = 177;
 constexpr int kMomentePassiv = 178;
-constexpr int kVerdrehungAktiv = 179;
-constexpr int kVerdrehungPassiv = 180;
-constexpr int kZielverdrehung = 181;
 constexpr int kQuerkraefteAktiv = 182;
 constexpr int kQuerkraeftePassiv = 183;
 constexpr int kZustandEinbindung = 472;
@@ -61,6 +59,41 @@ constexpr int kTiefeEingehalten = 508;
 constexpr int kTiefeNicht = 509;
 constexpr int kTiefenBedeutung = 510;
 constexpr int kTiefenBedeutungEingabe = 511;
+// A checked wall's system as computed, as entered, and what its depth check compares.
+constexpr int kKurz = 700;
+constexpr int kKurzTeilweise = 701;
+constexpr int kKurzOhneProzent = 702;
+constexpr int kKurzFrei = 703;
+constexpr int kKurzUnverankert = 704;
+constexpr int kWieBemessen = 705;
+constexpr int kEingegebenFrei = 706;
+constexpr int kEingegebenTeilweise = 707;
+constexpr int kEingegebenVoll = 708;
+constexpr int kErfordert = 709;
+constexpr int kKraefteAnker = 710;
+constexpr int kKraefteUnverankert = 711;
+constexpr int kBeiTGes = 712;
+constexpr int kBeiTCal = 713;
+constexpr int kBeiTCalUnverankert = 714;
+constexpr int kSummenQuerkraefte = 715;
+constexpr int kSummenMomente = 716;
+constexpr int kSummenVerdrehung = 717;
+constexpr int kVerlangtVoll = 718;
+constexpr int kZielBedeutung = 719;
+constexpr int kVerlangtZiel = 720;
+// The rows of the rotation sums (EI times a rotation, kNm²/m) and of the depths.
+constexpr int kVerdrehungAktivEI = 730;
+constexpr int kVerdrehungPassivEI = 731;
+constexpr int kZielverdrehungEI = 732;
+constexpr int kVorRundung = 733;
+constexpr int kWandlaenge = 734;
+constexpr int kWandlaengeGeneigt = 735;
+constexpr int kEinbindungSohle = 736;
+constexpr int kKoteKopf = 737;
+constexpr int kKoteFuss = 738;
+constexpr int kKoteFussRelativ = 739;
+constexpr double kCmProM = 100.0;
+constexpr double kGradProRad = 57.29577950560105;
 // A utilisation that prints as 1.00 (@F.FF) passes.
 constexpr int kStellenAusnutzung = 2;
 constexpr const char* kNachweisName = "Einbindetiefe";
@@ -88,6 +121,114 @@ std::string Prozent(double e) {
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%.1f", e);
     return text.data();
+}
+
+// A depth in the running text, to the centimetre; a depth the calculation could not form
+// shows as a dash.
+std::string Meter(double m) {
+    if (!std::isfinite(m)) {
+        return "-";
+    }
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.2f", m);
+    return text.data();
+}
+
+// A checked wall (berart 1) says in one place which system its forces, checks and pictures
+// are of: the system computed, with its fixity and why (its length provides more than the
+// input's, or it is too short for the input's and computed at its length); the system
+// entered and the depth it needs; and what the check of the given depth compares.
+void WriteGerechnetesSystem(C1RTFX& rtf, const C1ZirfInput& in, const C1ZirfCalc& calc,
+                            bool ausTiefe) {
+    const bool kurz = calc.gegebeneTiefe;
+    const bool frei = in.einspannung <= 0;
+    if (in.mitanker == 0) {
+        rtf.WriteEintrag(kUnverankert);
+        rtf.ReadTemplate(ReportBlocks::kSystemGerechnet);
+        rtf.WriteEintrag(kurz ? kKurzUnverankert : kWieBemessen);
+    } else if (ausTiefe) {
+        rtf.ReadTemplate(ReportBlocks::kNachweisTiefe);
+        rtf.WriteEintrag(kEinspannungAusTiefe, {Prozent(calc.einspannungAusTiefe)});
+        rtf.ReadTemplate(ReportBlocks::kSystemGerechnet);
+    } else if (!kurz) {
+        if (frei) {
+            rtf.WriteEintrag(kFreiAufgelagert);
+        } else if (in.einspannung < kVolleEinspannung) {
+            rtf.WriteEintrag(kTeilEingespannt, {in.einspannung});
+        } else {
+            rtf.WriteEintrag(kVollEingespannt);
+        }
+        rtf.ReadTemplate(ReportBlocks::kSystemGerechnet);
+        rtf.WriteEintrag(kWieBemessen);
+    } else {
+        rtf.ReadTemplate(ReportBlocks::kSystemGerechnet);
+        rtf.WriteEintrag(kKurz);
+        // Shorter than even its free foot needs, the wall computed at its length holds its
+        // foot no more than a free one.
+        if (frei || calc.einspannungKurz == 0.0) {
+            rtf.WriteEintrag(kKurzFrei);
+        } else if (calc.einspannungKurz > 0.0) {
+            rtf.WriteEintrag(kKurzTeilweise,
+                             {Prozent(calc.einspannungKurz), ReportSicht::ZustandEinbindung(calc)});
+        } else {
+            rtf.WriteEintrag(kKurzOhneProzent);
+        }
+    }
+    // The system entered, where the one computed is another.
+    if (in.mitanker > 0 && (ausTiefe || kurz)) {
+        if (frei) {
+            rtf.WriteEintrag(kEingegebenFrei);
+        } else if (in.einspannung < kVolleEinspannung) {
+            rtf.WriteEintrag(kEingegebenTeilweise, {std::to_string(in.einspannung)});
+        } else {
+            rtf.WriteEintrag(kEingegebenVoll);
+        }
+    }
+    if (calc.tErforderlich > 0.0) {
+        rtf.WriteEintrag(kErfordert, {Meter(calc.tErforderlich), Meter(ReportSicht::t_ges(calc))});
+    }
+    const std::string gerechnet = Meter(calc.t + ReportSicht::delta_t(calc));
+    rtf.WriteEintrag(in.mitanker > 0 ? kKraefteAnker : kKraefteUnverankert, {gerechnet});
+    // The check of the given depth: where, and what its sums are.
+    const std::string t = Meter(calc.tNachweis);
+    rtf.ReadTemplate(ReportBlocks::kTiefeVergleich);
+    if (in.mitanker == 0) {
+        rtf.WriteEintrag(kBeiTCalUnverankert, {t});
+        rtf.WriteEintrag(kSummenMomente);
+    } else if (frei) {
+        rtf.WriteEintrag(kBeiTGes, {t});
+        rtf.WriteEintrag(kSummenQuerkraefte, {Meter(calc.tNachweis - in.tiefe_anker)});
+    } else {
+        rtf.WriteEintrag(kBeiTCal, {t});
+        rtf.WriteEintrag(kSummenVerdrehung);
+        if (in.einspannung < kVolleEinspannung) {
+            rtf.WriteEintrag(kZielBedeutung, {std::to_string(in.einspannung)});
+            rtf.WriteEintrag(kVerlangtZiel);
+        } else {
+            rtf.WriteEintrag(kVerlangtVoll);
+        }
+    }
+}
+
+// Beside the total depth: the depth before it was rounded up and the step (a design), the
+// wall's length, its embedment below the excavation level and the level of its foot
+// (from the head's level where the input gives it).
+void WriteTiefen(C1RTFX& rtf, const C1ZirfInput& in, const C1ZirfCalc& calc) {
+    const double tGes = ReportSicht::t_ges(calc);
+    const double He = ReportSicht::Schicht(calc, ReportSicht::iUnterAushub(calc)).yo;
+    rtf.ReadTemplate(ReportBlocks::kTiefenZeilen);
+    if (in.wand_neigung == 0.0) {
+        rtf.WriteEintrag(kWandlaenge, {tGes});
+    } else {
+        rtf.WriteEintrag(kWandlaengeGeneigt, {tGes / std::cos(in.wand_neigung / kGradProRad)});
+    }
+    rtf.WriteEintrag(kEinbindungSohle, {tGes - He});
+    if (const std::optional<double> okw = ReportSicht::Hoehenkote(in)) {
+        rtf.WriteEintrag(kKoteKopf, {*okw});
+        rtf.WriteEintrag(kKoteFuss, {*okw - tGes});
+    } else {
+        rtf.WriteEintrag(kKoteFussRelativ, {0.0 - tGes});
+    }
 }
 
 // After a diverged iteration the calculation holds the last trial depth, no result: the
@@ -126,7 +267,9 @@ int C1ZirfReport::WriteEinbindetiefe(int) {
 
     rtf.ReadTemplate(ReportBlocks::kSystem);
     rtf.WriteEintrag(kTitel);
-    if (in.mitanker == 0) {
+    if (nachweis && !ReportSicht::IterationDivergiert(calc)) {
+        WriteGerechnetesSystem(rtf, in, calc, ausTiefe);
+    } else if (in.mitanker == 0) {
         rtf.WriteEintrag(kUnverankert);
     } else if (ausTiefe) {
         rtf.ReadTemplate(ReportBlocks::kNachweisTiefe);
@@ -210,8 +353,17 @@ int C1ZirfReport::WriteEinbindetiefe(int) {
         rtf.ReadTemplate(ReportBlocks::kNachweisTiefe);
         rtf.WriteEintrag(kTVorhanden, {ReportSicht::t_ges(calc)});
     } else {
+        // t_ges is t_cal + delta_t rounded up to the step: the sum as it was, and the step.
+        if (mitZuschlag && calc.tVorRundung > 0.0) {
+            std::array<char, 32> schritt{};
+            std::snprintf(schritt.data(), schritt.size(), "%g", in.rundung * kCmProM);
+            rtf.ReadTemplate(ReportBlocks::kTiefenZeilen);
+            rtf.WriteEintrag(kVorRundung, {std::string(schritt.data()), calc.tVorRundung});
+            rtf.ReadTemplate(ReportBlocks::kSystem);
+        }
         rtf.WriteEintrag(kTGes, {ReportSicht::t_ges(calc)});
     }
+    WriteTiefen(rtf, in, calc);
     // A checked wall: the depth its system needs, also where it is shorter.
     if (nachweis && calc.tErforderlich > 0.0) {
         rtf.ReadTemplate(ReportBlocks::kLastzustand);
@@ -247,12 +399,15 @@ int C1ZirfReport::WriteEinbindetiefe(int) {
             // The target of the check of the given depth, not of the wall computed.
             const double ziel = calc.zielVerdrehungNachweis;
             formel = kFormelVerdrehung;
+            // EI times the foot's rotation: their unit is kNm²/m.
+            rtf.ReadTemplate(ReportBlocks::kTiefenZeilen);
             if (in.einspannung < kVolleEinspannung) {
-                rtf.WriteEintrag(kZielverdrehung, {ziel});
+                rtf.WriteEintrag(kZielverdrehungEI, {ziel});
                 formel = kFormelZielverdrehung;
             }
-            rtf.WriteEintrag(kVerdrehungAktiv, {aktiv});
-            rtf.WriteEintrag(kVerdrehungPassiv, {passiv});
+            rtf.WriteEintrag(kVerdrehungAktivEI, {aktiv});
+            rtf.WriteEintrag(kVerdrehungPassivEI, {passiv});
+            rtf.ReadTemplate(ReportBlocks::kMassgebend);
             baum.SetWert(nachweise, "Zielverdrehung", Endlich(ziel));
             baum.SetWert(nachweise, "SummeVerdrehung_aktiv", Endlich(aktiv));
             baum.SetWert(nachweise, "SummeVerdrehung_passiv", Endlich(passiv));

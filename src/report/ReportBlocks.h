@@ -112,6 +112,13 @@ inline constexpr C1TemplateBlock kWasserHydrostatisch{564, 1};
 inline constexpr C1TemplateBlock kKeilGemittelt{565, 1};
 // What the program does not check: without and with an anchor plate.
 inline constexpr C1TemplateBlock kNichtNachgewiesen{566, 2};
+// A checked wall's system page: the system computed and why, the system entered and the
+// depth it needs, what the forces are of; then what the depth check compares.
+inline constexpr C1TemplateBlock kSystemGerechnet{700, 12};
+inline constexpr C1TemplateBlock kTiefeVergleich{712, 9};
+// Rows of the system table: the rotation sums, the depth before rounding, the wall's
+// length, its embedment and the levels of its head and foot.
+inline constexpr C1TemplateBlock kTiefenZeilen{730, 10};
 
 inline constexpr std::array kAlle = {kModus,
                                      kSystemUndBelastung,
@@ -182,6 +189,9 @@ inline constexpr std::array kAlle = {kModus,
                                      kGleitfugeFuss,
                                      kWasserHydrostatisch,
                                      kKeilGemittelt,
-                                     kNichtNachgewiesen};
+                                     kNichtNachgewiesen,
+                                     kSystemGerechnet,
+                                     kTiefeVergleich,
+                                     kTiefenZeilen};
 
 } // namespace ReportBlocks

@@ -50,6 +50,15 @@ inline int LastfallAuflastVorne(const C1ZirfInput& in, int k) {
 inline double WandHw(const C1ZirfInput& in) {
     return in.wand_hw2;
 }
+// The level of the wall head (`geom` `hoehenkote`), where the document gives it.
+inline std::optional<double> Hoehenkote(const C1ZirfInput& in) {
+    for (const C1ZirfInput::SZahl& z : in.zahlen) {
+        if (z.element == "geom" && z.attribut == "hoehenkote") {
+            return in.hoehenkote;
+        }
+    }
+    return std::nullopt;
+}
 // Number of `lastfall` entries of lastUeberlagerung (the reader keeps the last index).
 inline int NLastfall(const C1ZirfInput& in) {
     return in.iLetzterLastfall + 1;

@@ -51,6 +51,7 @@ void System(ReportFixture& f, int mitanker, int einspannung, int modus) {
     c.Zielverdrehung = 3.5;
     c.zielVerdrehungNachweis = 3.5;
     c.Ausnutzung = 0.8;
+    c.tNachweis = 10.7;
     // The states of "1.35*(1)+1.5*(2)": every load (the deepest wall), the permanent loads
     // alone (the greatest anchor force).
     f.in.kombi.push_back({0, "STR,GEO-2 BS-P", "1.35*(1)+1.5*(2)"});
@@ -94,6 +95,15 @@ TEST(WriteEinbindetiefe, RowsAndResultOfAnAnchoredWall) {
     const std::vector<std::string> expected = {
         "System der Zirfwand",
         "Die Zirfwand ist einfach verankert und am Fuß frei aufgelagert.",
+        // The system computed (the input's, as designed), what the forces are of, and where
+        // the depth is checked: t - tV = 10.70 - 1.50 = 9.20 m.
+        "Ihre Länge reicht für das eingegebene System: gerechnet wie mit ihm bemessen (t_cal + "
+        "Δt = t_erf), die Wand darunter ohne Ansatz.",
+        "Ankerkraft, Schnittgrößen, Durchbiegung, Bilder und die Nachweise der folgenden Kapitel "
+        "sind die dieses gerechneten Systems (t_cal + Δt = 10.64 m).",
+        "Nachweis der Einbindetiefe (AG): das eingegebene System bei t = t_ges = 10.70 m.",
+        "ΣQFa,d, ΣQFp,d: die Momente der Einwirkungen und des Erdwiderstands (ηp / γEp) um den "
+        "Anker, geteilt durch t - tV = 9.20 m.",
         "Auf der aktiven Seite wird ein um  20 % erhöhter aktiver Erddruck angesetzt.",
         "Auf der passiven Seite wird Erdruhedruck angesetzt.",
         "Umgelagert oberhalb der Sohle: Erddruck aus Bodeneigengewicht, Flächenlasten von Lf 1, "
@@ -112,6 +122,11 @@ TEST(WriteEinbindetiefe, RowsAndResultOfAnAnchoredWall) {
         "Rammtiefenzuschlag | Δt | 0.77 | [m] | ",
         "Neigung der Ersatzkraft | δc | -10.0 | [Grad] | ",
         "vorhandene Einbindetiefe | t_ges | 10.70 | [m] | ",
+        // The wall leans 2°: 10.70 / cos 2° = 10.7065; the excavation 6.00 m below the head:
+        // 10.70 - 6.00 = 4.70; no level of the head given: the foot 10.70 below it.
+        "Wandlänge, Kopf bis Fuß | L = t_ges / cos α | 10.71 | [m] | ",
+        "Einbindung unter der Aushubsohle | t_ges + OKS | 4.70 | [m] | ",
+        "Kote des Wandfußes (Wandkopf 0) | -t_ges | -10.70 | [m] | ",
         "maßgebende Lastkombination | LK | 1 |  | ",
         "Summe Auflkräfte aktiv | ΣQFa,d | 100.0 | [kN/m] | ",
         "Summe Auflkräfte passiv | ΣQFp,d | 125.0 | [kN/m] | ",

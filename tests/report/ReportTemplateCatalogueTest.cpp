@@ -22,7 +22,7 @@ namespace {
 
 // The ids the report templates may take (the later chapters from 480 on, the slip body's
 // water from 600, its cuts from 620).
-constexpr int kLastTemplateId = 623;
+constexpr int kLastTemplateId = 749;
 constexpr int kMaxBlockLines = 17;
 
 // The number of values each writer passes to a template line, as the chapters
@@ -327,6 +327,38 @@ const std::map<int, int> kValuesPassed = {
     {536, 0},
     {537, 0},
     {539, 3},
+    // a checked wall's system computed and entered, its depth check, the depths beside t_ges
+    {700, 0},
+    {701, 2},
+    {702, 0},
+    {703, 0},
+    {704, 0},
+    {705, 0},
+    {706, 0},
+    {707, 1},
+    {708, 0},
+    {709, 2},
+    {710, 1},
+    {711, 1},
+    {712, 1},
+    {713, 1},
+    {714, 1},
+    {715, 1},
+    {716, 0},
+    {717, 0},
+    {718, 0},
+    {719, 1},
+    {720, 0},
+    {730, 1},
+    {731, 1},
+    {732, 1},
+    {733, 2},
+    {734, 1},
+    {735, 1},
+    {736, 1},
+    {737, 1},
+    {738, 1},
+    {739, 1},
 };
 
 // Rows whose template defines more columns than it has cells: the last cell goes to
