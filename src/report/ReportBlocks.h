@@ -68,6 +68,9 @@ inline constexpr C1TemplateBlock kGleitkoerperKraefte{357, 17};
 inline constexpr C1TemplateBlock kGleitkoerperWasser{600, 10};
 // The earth pressure on the slip body's cuts in layered soil and what it means.
 inline constexpr C1TemplateBlock kGleitkoerperTrennfugen{620, 4};
+// The loads on the slip body's segments in either set, and the forces of the set with the
+// variable loads with the sum that gives its possible anchor force.
+inline constexpr C1TemplateBlock kGleitkoerperVeraenderlich{850, 13};
 inline constexpr C1TemplateBlock kKombinationen{375, 4};
 inline constexpr C1TemplateBlock kAnkerkraft{382, 17};
 inline constexpr C1TemplateBlock kVerdichtungTitel{408, 1};
@@ -159,6 +162,7 @@ inline constexpr std::array kAlle = {kModus,
                                      kGleitkoerperKraefte,
                                      kGleitkoerperWasser,
                                      kGleitkoerperTrennfugen,
+                                     kGleitkoerperVeraenderlich,
                                      kKombinationen,
                                      kAnkerkraft,
                                      kVerdichtungTitel,

@@ -470,6 +470,36 @@ TEST(WriteAnkerkraft, PoreWaterOnEachFaceAndTheSumThatGivesAmgk) {
                                         "ΣO,k · sin βG + ΣCh,k + ΣQh,k) / cos αA");
 }
 
+TEST(WriteAnkerkraft, TheVariableSetPrintsItsOwnLoadsCutsFrictionAndSum) {
+    // A permanent surcharge on both segments, the variable set's loads on the second only
+    // (where they act unfavourably), a larger earth pressure on the cut with them.
+    ReportSicht::TiefeGleitfuge g = Gleitfuge();
+    g.PgkSegment = {52.5, 60.0};
+    g.PqkSegment = {0.0, 180.0};
+    g.ESqkSegment = {41.0};
+    g.QqhkSegment = {11.0, -3.5};
+    ReportFixture f;
+    f.report.WriteAnkerkraft(g);
+    const std::vector<std::string> lines = f.Zeilen();
+    EXPECT_EQ(ZeileMit(lines, "Lasten auf dem Segment, ständig"),
+              "Lasten auf dem Segment, ständig | Pg,k 1 | 52.5 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, " | Pg,k 2"), " | Pg,k 2 | 60.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Lasten auf dem Segment, veränderlich"),
+              "Lasten auf dem Segment, veränderlich | Pq,k 1 | 0.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, " | Pq,k 2"), " | Pq,k 2 | 180.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Erddruck auf Trennfuge | ESq,k"),
+              "Erddruck auf Trennfuge | ESq,k 1 | 41.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Reibungskraft | Qqh,k"),
+              "Reibungskraft | Qqh,k 1 | 11.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, " | Qqh,k 2"), " | Qqh,k 2 | -3.5 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Amq,k ="), "Amq,k = (Eah,k - E1qh,k + ΣCh,k + ΣQqh,k) / cos αA");
+    EXPECT_EQ(AnzahlZeilenMit(lines, "Pq,k: alle Lasten des Lastzustands"), 1);
+    // Without permanent loads on the body the permanent set prints none.
+    ReportFixture ohne;
+    ohne.report.WriteAnkerkraft(Gleitfuge());
+    EXPECT_EQ(AnzahlZeilenMit(ohne.Zeilen(), "Pg,k"), 0);
+}
+
 TEST(WriteAnkerkraft, VerdictsAtTheBoundAndWithoutResistance) {
     struct Fall {
         double ag, amg;
