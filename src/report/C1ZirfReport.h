@@ -20,6 +20,8 @@ public:
     // Opens the report and writes its head: the design codes, the calculation mode and
     // the annotation "var".
     int WriteKopf();
+    // The input file's name and the date of the run, in the head.
+    void WriteLauf();
     // The heading of the input chapters.
     int WriteSystemUndBelastung();
 

@@ -130,6 +130,7 @@ constexpr int kLvReicht = 305;
 constexpr int kLvZuKurz = 306;
 constexpr int kAdAnker = 307;
 constexpr int kTk = 308;
+constexpr int kTkZugglied = 863;
 constexpr int kTd = 309;
 constexpr int kHerausziehenErfuellt = 310;
 constexpr int kHerausziehenNicht = 311;
@@ -469,7 +470,15 @@ int C1ZirfReport::WriteHerausziehen(const ReportSicht::TiefeGleitfuge& tgf) {
     // resistance of the design situation (not the anchor's gamma_a): the row names it and
     // where it stands, so that Td recomputes.
     const double tk = tgf.Td * tgf.gammaEp;
-    rtf.WriteEintrag(kTk, {tk});
+    if (in.typ == kVerpressankerTyp) {
+        rtf.WriteEintrag(kTk, {tk});
+    } else {
+        // A tie rod's resistance is the input's own figure, not a skin friction: the row
+        // says where it stands (its anchor plate is not checked).
+        rtf.ReadTemplate(ReportBlocks::kZuggliedWiderstand);
+        rtf.WriteEintrag(kTkZugglied, {tk});
+        rtf.ReadTemplate(ReportBlocks::kHerausziehen);
+    }
     rtf.WriteEintrag(kGammaEpHerausziehen, {bemessungssituation::GepAttribut(in.lastfall),
                                             faktorstellen::Teiler(tgf.gammaEp, tk, kStellenKraft)});
     rtf.WriteEintrag(kTd, {tgf.Td});

@@ -1,14 +1,26 @@
 // The report head and the heading of the input chapters.
 
+#include "host/C1QEL.h"
 #include "model/C1ZirfInput.h"
+#include "platform/QEDOM.h"
 #include "report/C1RTFX.h"
 #include "report/C1ZirfReport.h"
+#include "report/Laufdatum.h"
 #include "report/ReportSicht.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
 
 constexpr int kZeileDimensionierung = 1;
 constexpr int kZeileNachweis = 2;
+constexpr int kZeileDateiUndDatum = 1;
+constexpr int kZeileDatum = 2;
+constexpr const char* kSourceDateEpoch = "SOURCE_DATE_EPOCH";
 
 } // namespace
 
@@ -22,6 +34,7 @@ int C1ZirfReport::WriteKopf() {
     }
     pRTF->ReadTemplate(ReportBlocks::kModus);
     pRTF->WriteZeile(pInput->berart == 0 ? kZeileDimensionierung : kZeileNachweis);
+    WriteLauf();
     pRTF->WriteAnnotation("var", 1, 1);
     return 1;
 }
@@ -30,4 +43,24 @@ int C1ZirfReport::WriteSystemUndBelastung() {
     pRTF->ReadTemplate(ReportBlocks::kSystemUndBelastung);
     pRTF->WriteZeile(1);
     return 1;
+}
+
+void C1ZirfReport::WriteLauf() {
+    const char* epoche = std::getenv(kSourceDateEpoch);
+    const std::optional<std::string> datum = laufdatum::Datum(epoche, std::time(nullptr));
+    if (!datum) {
+        pQEL->FatalError(std::string("Die Umgebungsvariable ") + kSourceDateEpoch + " = \"" +
+                         (epoche != nullptr ? epoche : "") +
+                         "\" ist keine ganze Zahl von Sekunden seit dem 1.1.1970 (UTC)");
+    }
+    // The file's name without its folder: the same input gives the same report wherever it
+    // lies.
+    const std::string datei =
+        std::filesystem::path(QEDOM_GetCompleteFileName(pQEL->GetDoc())).filename().string();
+    pRTF->ReadTemplate(ReportBlocks::kLauf);
+    if (datei.empty()) {
+        pRTF->WriteZeile(kZeileDatum, {*datum});
+    } else {
+        pRTF->WriteZeile(kZeileDateiUndDatum, {datei, *datum});
+    }
 }

@@ -35,6 +35,8 @@ constexpr int kErdwiderlager = 442;
 constexpr int kSumme = 443;
 constexpr int kEingehalten = 444;
 constexpr int kNicht = 445;
+constexpr int kAnteilPassiv = 864;
+constexpr int kAnteilBilanz = 865;
 // Decimals of the sum as its row prints it (@FFF.FF).
 constexpr int kStellenSumme = 2;
 // The chapter prints no utilisation: a failing verdict names it with as many decimals as
@@ -57,6 +59,24 @@ int Eintrag(Zeile::Art art) {
         break;
     }
     return kErdwiderlager;
+}
+
+// The passive share of the state is the design support force it mobilises over the
+// characteristic passive resistance; an anchored wall's state takes that force from its
+// balance of horizontal forces, so that the share recomputes from the figures printed.
+void WriteAnteilPassiv(C1RTFX& rtf, const C1ZirfCalc& calc, const vertikalnachweis::Nachweis& n) {
+    const std::string zustand = ReportSicht::Zustand(calc, n.zustand);
+    const double ephk = calc.pInput->eta_p != 0.0 ? calc.gep * calc.ephd / calc.pInput->eta_p : 0.0;
+    // Without a passive resistance there is no share to follow.
+    if (!(ephk > 0.0)) {
+        return;
+    }
+    rtf.ReadTemplate(ReportBlocks::kVertikalAnteil);
+    rtf.WriteEintrag(kAnteilPassiv, {ephk, zustand});
+    const std::optional<vertikalnachweis::Bilanz> b = vertikalnachweis::Horizontal(calc, n);
+    if (b) {
+        rtf.WriteEintrag(kAnteilBilanz, {b->Ead, b->C, b->Ad, b->Ead + b->C - b->Ad});
+    }
 }
 
 } // namespace
@@ -85,6 +105,8 @@ int C1ZirfReport::WriteVertikalnachweis(bool anker) {
     rtf.EndRow();
     // A sum that prints as 0.00 holds, whichever sign it had before rounding.
     const bool eingehalten = SindZahlen({n.summe}) && Gedruckt(n.summe, kStellenSumme) >= 0.0;
+    WriteAnteilPassiv(rtf, calc, n);
+    rtf.ReadTemplate(ReportBlocks::kVertikalnachweis);
     rtf.WriteEintrag(eingehalten ? kEingehalten : kNicht);
     // The check is the equilibrium of the wall friction assumed; what it is not, it says.
     rtf.ReadTemplate(ReportBlocks::kNichtNachgewiesen);

@@ -256,8 +256,8 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfTheAnchoredWallInTheirGoverningState
         "Eigengewicht | 1 | γ | 1.35 | Gk | 10.00 | 13.50 | ",
         "Erddruck | 1 | γ | 1.35 | Ev,k | 30.00 | 40.50 | ",
         "Erddruck | 2 | γ | 0.00 | Ev,k | 12.50 | 0.00 | ",
-        "Ankerkraft |  | tan α | 1.000 | Ad | 15.00 | 15.00 | ",
-        "Erdwiderlager |  | ε | 0.450 | Epv,k | -80.00 | -36.00 | ",
+        "Ankerkraft |  | tan αA | 1.000 | Ad | 15.00 | 15.00 | ",
+        "Erdwiderlager |  | ΣBh,d / Eph,k | 0.450 | Epv,k | -80.00 | -36.00 | ",
         "Summe |  |  |  | ΣV,d |  | 33.00 | ",
         "ΣV,d >= 0 : Nachweis eingehalten",
         "Nicht nachgewiesen: die vertikale Tragfähigkeit der Wand (Versinken)",
@@ -282,7 +282,7 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfAStrutTakeNoShareOfItsForce) {
     const std::vector<std::string> zeilen = f.Zeilen();
     ASSERT_EQ(zeilen.size(), 11u);
     EXPECT_EQ(zeilen[1], "maßgebender Lastzustand: LK 1 ständig");
-    EXPECT_EQ(zeilen[6], "Ankerkraft |  | tan α | 0.000 | Ad | 15.00 | 0.00 | ");
+    EXPECT_EQ(zeilen[6], "Ankerkraft |  | tan αA | 0.000 | Ad | 15.00 | 0.00 | ");
     EXPECT_EQ(zeilen[8], "Summe |  |  |  | ΣV,d |  | 18.00 | ");
     const auto v = std::initializer_list<const char*>{"result", "trag", "vertikal"};
     EXPECT_NEAR(Attr(f, v, "summe").value_or(-1.0), 18.0, 1e-9);
@@ -304,7 +304,7 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfTheWallWithoutAnchorInTheirGoverning
         "Erddruck | 1 | γ | 1.35 | Ev,k | 30.00 | 40.50 | ",
         "Erddruck | 2 | γ | 0.00 | Ev,k | 12.50 | 0.00 | ",
         "Ersatzkraft |  | (tan δc - tan δp) / 2 | 0.182 | Ch,d | 10.00 | 1.82 | ",
-        "Erdwiderlager |  | ε | 0.450 | Epv,k | -80.00 | -36.00 | ",
+        "Erdwiderlager |  | ΣBh,d / Eph,k | 0.450 | Epv,k | -80.00 | -36.00 | ",
         "Summe |  |  |  | ΣV,d |  | 19.82 | ",
         "ΣV,d >= 0 : Nachweis eingehalten",
         "Nicht nachgewiesen: die vertikale Tragfähigkeit der Wand (Versinken)",
@@ -644,14 +644,16 @@ TEST(WriteHerausziehen, VerdictFollowsTheResistance) {
             fall.typ == 0
                 ? "vorhandene Verankerungslänge | lv_vor | 4.00 | Achtung: lv_vor < lv_min !!! | "
                 : "");
-        // Tk = Td * gammaEp
-        EXPECT_EQ(ZeileMit(lines, "Mantelreibung | Tk"),
-                  "Mantelreibung | Tk | " +
-                      std::string(fall.td == 300.0   ? "420.0"
-                                  : fall.td == 250.0 ? "350.0"
-                                  : fall.td == 200.0 ? "280.0"
-                                                     : "0.0") +
-                      " | [kN] | ");
+        // Tk = Td * gammaEp: the grouted anchor's skin friction, the tie rod's resistance
+        // as its input gives it.
+        const std::string tk =
+            fall.typ == 0 ? "Mantelreibung" : "char. Herausziehwiderstand (Eingabe qsk1)";
+        EXPECT_EQ(ZeileMit(lines, tk + " | Tk"), tk + " | Tk | " +
+                                                     std::string(fall.td == 300.0   ? "420.0"
+                                                                 : fall.td == 250.0 ? "350.0"
+                                                                 : fall.td == 200.0 ? "280.0"
+                                                                                    : "0.0") +
+                                                     " | [kN] | ");
         const std::optional<double> a = Attr(f, {"result", "tgf", "herausziehen"}, "ausnutzung");
         EXPECT_EQ(a.has_value(), fall.td != 0.0);
         EXPECT_EQ(Attr(f, {"result", "tgf", "herausziehen"}, "ad"), 250.0);
@@ -688,7 +690,8 @@ TEST(WriteHerausziehen, PrintsThePartialFactorTdIsMadeWith) {
         const std::vector<std::string> erwartet = {
             "Nachweis gegen Herausziehen des Ankers",
             "Ankerkraft in Ankerachse | Ad | 250.0 | [kN] | ",
-            std::string("Mantelreibung | Tk | ") + fall.tk + " | [kN] | ",
+            std::string("char. Herausziehwiderstand (Eingabe qsk1) | Tk | ") + fall.tk +
+                " | [kN] | ",
             fall.faktor,
             "Herausziehwiderstand | Td = Tk / γEp | 300.0 | [kN] | ",
             "Ausnutzungsgrad | AG | 0.83 | eingehalten | ",
