@@ -1,8 +1,7 @@
 // The report head and the heading of the input chapters.
 
-#include "host/C1QEL.h"
 #include "model/C1ZirfInput.h"
-#include "platform/QEDOM.h"
+#include "platform/C1Exception.h"
 #include "report/C1RTFX.h"
 #include "report/C1ZirfReport.h"
 #include "report/Laufdatum.h"
@@ -10,7 +9,6 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -25,6 +23,8 @@ constexpr const char* kSourceDateEpoch = "SOURCE_DATE_EPOCH";
 } // namespace
 
 int C1ZirfReport::WriteKopf() {
+    // A date that cannot be had ends the run before the report is begun.
+    const std::string datum = Laufdatum();
     pRTF->rtf_open(pInput->nPage, pInput->freeText);
     // One line per design code; a selector without a line of its own writes none.
     const int norm = ReportSicht::Norm(*pInput);
@@ -34,7 +34,7 @@ int C1ZirfReport::WriteKopf() {
     }
     pRTF->ReadTemplate(ReportBlocks::kModus);
     pRTF->WriteZeile(pInput->berart == 0 ? kZeileDimensionierung : kZeileNachweis);
-    WriteLauf();
+    WriteLauf(datum);
     pRTF->WriteAnnotation("var", 1, 1);
     return 1;
 }
@@ -45,22 +45,24 @@ int C1ZirfReport::WriteSystemUndBelastung() {
     return 1;
 }
 
-void C1ZirfReport::WriteLauf() {
+std::string C1ZirfReport::Laufdatum() {
     const char* epoche = std::getenv(kSourceDateEpoch);
     const std::optional<std::string> datum = laufdatum::Datum(epoche, std::time(nullptr));
     if (!datum) {
-        pQEL->FatalError(std::string("Die Umgebungsvariable ") + kSourceDateEpoch + " = \"" +
-                         (epoche != nullptr ? epoche : "") +
-                         "\" ist keine ganze Zahl von Sekunden seit dem 1.1.1970 (UTC)");
+        throw C1Exception(std::string("Die Umgebungsvariable ") + kSourceDateEpoch + " = \"" +
+                              (epoche != nullptr ? epoche : "") +
+                              "\" ist keine ganze Zahl von Sekunden seit dem 1.1.1970 (UTC)",
+                          "C1ZirfReport::Laufdatum");
     }
-    // The file's name without its folder: the same input gives the same report wherever it
-    // lies.
-    const std::string datei =
-        std::filesystem::path(QEDOM_GetCompleteFileName(pQEL->GetDoc())).filename().string();
+    return *datum;
+}
+
+void C1ZirfReport::WriteLauf(const std::string& datum) {
+    const std::string datei = pRTF->Eingabedatei();
     pRTF->ReadTemplate(ReportBlocks::kLauf);
     if (datei.empty()) {
-        pRTF->WriteZeile(kZeileDatum, {*datum});
+        pRTF->WriteZeile(kZeileDatum, {datum});
     } else {
-        pRTF->WriteZeile(kZeileDateiUndDatum, {datei, *datum});
+        pRTF->WriteZeile(kZeileDateiUndDatum, {datei, datum});
     }
 }
