@@ -4,6 +4,8 @@ namespace ReportSicht {
 struct TiefeGleitfuge;
 }
 
+#include <string>
+
 class C1QEL;
 class C1RTFX;
 class C1ZirfCalc;

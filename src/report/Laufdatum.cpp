@@ -9,7 +9,8 @@ namespace laufdatum {
 
 namespace {
 
-constexpr std::size_t kDatumStellen = 16;
+// Room for any day, month and year an int holds.
+constexpr std::size_t kDatumStellen = 40;
 constexpr int kJahr0 = 1900;
 
 std::string Text(const std::tm& t) {
