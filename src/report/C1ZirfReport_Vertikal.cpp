@@ -105,9 +105,8 @@ int C1ZirfReport::WriteVertikalnachweis(bool anker) {
     rtf.EndRow();
     // A sum that prints as 0.00 holds, whichever sign it had before rounding.
     const bool eingehalten = SindZahlen({n.summe}) && Gedruckt(n.summe, kStellenSumme) >= 0.0;
-    WriteAnteilPassiv(rtf, calc, n);
-    rtf.ReadTemplate(ReportBlocks::kVertikalnachweis);
     rtf.WriteEintrag(eingehalten ? kEingehalten : kNicht);
+    WriteAnteilPassiv(rtf, calc, n);
     // The check is the equilibrium of the wall friction assumed; what it is not, it says.
     rtf.ReadTemplate(ReportBlocks::kNichtNachgewiesen);
     rtf.WriteZeile(in.MitBodenanker() && in.typ == kAnkerplatte ? 2 : 1);
