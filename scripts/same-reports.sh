@@ -55,7 +55,8 @@ run_examples() {
     mkdir -p "$out"
     for input in "$root"/examples/*.xml; do
         status=0
-        env -u QELUSER "$zirf" -q -o "$out" "$input" || status=$?
+        # A fixed date for the head of the reports, so that two days write the same bytes.
+        env -u QELUSER SOURCE_DATE_EPOCH=1767225600 "$zirf" -q -o "$out" "$input" || status=$?
         echo "$(basename "$input") $status" >>"$out/exit-status.txt"
     done
 }

@@ -99,10 +99,14 @@ int C1ZirfCalc::CalcSchnittgroessenAnker() {
                              ankerwand::DrehungFuss(bemessung, Lf, Lf, sys)};
     }
     std::vector<Fusszustand> aktiv(n);
+    eadZustand.assign(n, 0.0);
     for (std::size_t z = 0; z < n; ++z) {
         for (std::size_t c = 0; c < nk; ++c) {
             aktiv[z].kraft += koeff[z][c] * komponenteFuss[c].kraft;
             aktiv[z].drehung += koeff[z][c] * komponenteFuss[c].drehung;
+            const int Lf = static_cast<int>(c) + 1;
+            eadZustand[z] += koeff[z][c] * (bemessung.GetAuflagerkraft(Lf, sys.anker) +
+                                            bemessung.GetAuflagerkraft(Lf, sys.fuss));
         }
     }
     // Each state mobilises the passive side as far as it needs, at most by its design

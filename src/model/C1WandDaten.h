@@ -296,6 +296,10 @@ struct C1WandDaten {
     std::vector<double> anteilPassivNoetig;
     std::vector<double> anteilPassivZustand;
     std::vector<double> ankerkraftZustand;
+    // Per load state the design actions of the retained side (horizontal, what the design
+    // beam's supports carry of them): the balance of horizontal forces that the passive
+    // share of the state follows from.
+    std::vector<double> eadZustand;
     // The greatest anchor force of the states without a variable load (the deep slip
     // line's permanent share).
     double AKStaendig = 0.0;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <span>
 #include <utility>
@@ -84,6 +85,11 @@ std::string C1RTFX::KopfFeldZuLang(const std::string& text, const std::string& w
     }
     return "xml-Eingabedatei, " + wo + " hat " + std::to_string(zeichen) +
            " Zeichen; der Kopf des Berichts fasst höchstens " + std::to_string(grenze);
+}
+
+std::string C1RTFX::Eingabedatei() const {
+    // The same input gives the same report wherever it lies.
+    return std::filesystem::path(QEDOM_GetCompleteFileName(pQEL->hDoc)).filename().string();
 }
 
 int C1RTFX::rtf_open(int nPage, const std::string& title) {

@@ -63,6 +63,8 @@ public:
     // Opens the run's report with the page head and the host's definitions; 0 when a
     // report is already open through this writer.
     int rtf_open(int nPage, const std::string& title);
+    // The name of the run's input document without its folder; empty without a file.
+    std::string Eingabedatei() const;
     // The plain opening of the project's report without page head fields.
     int Open(int nPage);
     // Writes and closes the open report; 0 when none is open. A report file that

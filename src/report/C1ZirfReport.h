@@ -4,6 +4,8 @@ namespace ReportSicht {
 struct TiefeGleitfuge;
 }
 
+#include <string>
+
 class C1QEL;
 class C1RTFX;
 class C1ZirfCalc;
@@ -20,6 +22,10 @@ public:
     // Opens the report and writes its head: the design codes, the calculation mode and
     // the annotation "var".
     int WriteKopf();
+    // The input file's name and the date of the run, in the head; the date as
+    // SOURCE_DATE_EPOCH gives it, else today's (a value that is no date is an error).
+    void WriteLauf(const std::string& datum);
+    static std::string Laufdatum();
     // The heading of the input chapters.
     int WriteSystemUndBelastung();
 

@@ -63,6 +63,20 @@ constexpr int kErddruckTrennfugeErstes = 620;
 constexpr int kErddruckTrennfuge = 621;
 constexpr int kErddruckTrennfugeText = 622;
 constexpr int kTrennfugenMitWasserText = 623;
+// Rows of the loads on the segments and of the set with the variable loads.
+constexpr int kPgErstes = 850;
+constexpr int kPg = 851;
+constexpr int kVeraenderlichTitel = 852;
+constexpr int kPqErstes = 853;
+constexpr int kPq = 854;
+constexpr int kESqErstes = 855;
+constexpr int kESq = 856;
+constexpr int kQqhErstes = 857;
+constexpr int kQqh = 858;
+constexpr int kVeraenderlichText = 859;
+constexpr int kSummeQTrocken = 860;
+constexpr int kSummeQWasser = 861;
+constexpr int kSummeQWasserGelaende = 862;
 // Rows of the anchor force check.
 constexpr int kAnkerkraftTitel = 398;
 constexpr int kNachweisformat = 382;
@@ -116,6 +130,7 @@ constexpr int kLvReicht = 305;
 constexpr int kLvZuKurz = 306;
 constexpr int kAdAnker = 307;
 constexpr int kTk = 308;
+constexpr int kTkZugglied = 863;
 constexpr int kTd = 309;
 constexpr int kHerausziehenErfuellt = 310;
 constexpr int kHerausziehenNicht = 311;
@@ -219,6 +234,46 @@ void WriteSummeAmgk(C1RTFX& rtf, const ReportSicht::TiefeGleitfuge& tgf, const P
     rtf.WriteEintrag(!w.koerper ? kSummeTrocken : w.gelaende ? kSummeWasserGelaende : kSummeWasser);
 }
 
+// The permanent loads on the segments, where there are any; the table goes on in the block
+// of the forces.
+void WriteStaendigeLasten(C1RTFX& rtf, const ReportSicht::TiefeGleitfuge& tgf) {
+    bool belastet = false;
+    for (int i = 0; i < tgf.nSegmente; ++i) {
+        belastet |= Segment(tgf.PgkSegment, i) != 0.0;
+    }
+    if (!belastet) {
+        return;
+    }
+    rtf.ReadTemplate(ReportBlocks::kGleitkoerperVeraenderlich);
+    for (int i = 0; i < tgf.nSegmente; ++i) {
+        rtf.WriteEintrag(Segmentzeile(i, kPgErstes, kPg), {i + 1, Segment(tgf.PgkSegment, i)});
+    }
+    rtf.ReadTemplate(ReportBlocks::kGleitkoerperKraefte);
+}
+
+// The set with the variable loads differs from the permanent one in the loads on each
+// segment, the earth pressure on the cuts and on the substitute wall (E1qh,k, in the table
+// above) and so in its friction forces: these, and the sum of its possible anchor force, so
+// that Amq,k recomputes as Amg,k does.
+void WriteVeraenderlich(C1RTFX& rtf, const ReportSicht::TiefeGleitfuge& tgf, const Porenwasser& w) {
+    rtf.ReadTemplate(ReportBlocks::kGleitkoerperVeraenderlich);
+    rtf.WriteEintrag(kVeraenderlichTitel);
+    for (int i = 0; i < tgf.nSegmente; ++i) {
+        rtf.WriteEintrag(Segmentzeile(i, kPqErstes, kPq), {i + 1, Segment(tgf.PqkSegment, i)});
+    }
+    for (int i = 0; i + 1 < tgf.nSegmente; ++i) {
+        rtf.WriteEintrag(Segmentzeile(i, kESqErstes, kESq), {i + 1, Segment(tgf.ESqkSegment, i)});
+    }
+    for (int i = 0; i < tgf.nSegmente; ++i) {
+        rtf.WriteEintrag(Segmentzeile(i, kQqhErstes, kQqh), {i + 1, Segment(tgf.QqhkSegment, i)});
+    }
+    rtf.EndRow();
+    rtf.WriteEintrag(kVeraenderlichText);
+    rtf.WriteEintrag(!w.koerper   ? kSummeQTrocken
+                     : w.gelaende ? kSummeQWasserGelaende
+                                  : kSummeQWasser);
+}
+
 } // namespace
 
 int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
@@ -279,8 +334,10 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
         rtf.WriteEintrag(Segmentzeile(i, kReibungErstes, kReibung),
                          {i + 1, Segment(tgf.QhkSegment, i)});
     }
+    WriteStaendigeLasten(rtf, tgf);
     rtf.EndRow();
     WriteSummeAmgk(rtf, tgf, wasser);
+    WriteVeraenderlich(rtf, tgf, wasser);
 
     const C1ErgebnisBaum baum(pInput->hRoot);
     const C1ErgebnisBaum::Pfad ankerkraft = {kTgf, "ankerkraft"};
@@ -417,7 +474,15 @@ int C1ZirfReport::WriteHerausziehen(const ReportSicht::TiefeGleitfuge& tgf) {
     // resistance of the design situation (not the anchor's gamma_a): the row names it and
     // where it stands, so that Td recomputes.
     const double tk = tgf.Td * tgf.gammaEp;
-    rtf.WriteEintrag(kTk, {tk});
+    if (in.typ == kVerpressankerTyp) {
+        rtf.WriteEintrag(kTk, {tk});
+    } else {
+        // A tie rod's resistance is the input's own figure, not a skin friction: the row
+        // says where it stands (its anchor plate is not checked).
+        rtf.ReadTemplate(ReportBlocks::kZuggliedWiderstand);
+        rtf.WriteEintrag(kTkZugglied, {tk});
+        rtf.ReadTemplate(ReportBlocks::kHerausziehen);
+    }
     rtf.WriteEintrag(kGammaEpHerausziehen, {bemessungssituation::GepAttribut(in.lastfall),
                                             faktorstellen::Teiler(tgf.gammaEp, tk, kStellenKraft)});
     rtf.WriteEintrag(kTd, {tgf.Td});

@@ -55,6 +55,7 @@ constexpr int kFormelMomente = 504;
 constexpr int kFormelQuerkraefte = 505;
 constexpr int kFormelZielverdrehung = 506;
 constexpr int kFormelVerdrehung = 507;
+constexpr int kQuerkraefteText = 866;
 constexpr int kTiefeEingehalten = 508;
 constexpr int kTiefeNicht = 509;
 constexpr int kTiefenBedeutung = 510;
@@ -429,6 +430,11 @@ int C1ZirfReport::WriteEinbindetiefe(int) {
     if (nachweis) {
         rtf.ReadTemplate(ReportBlocks::kNachweisTiefe);
         rtf.WriteEintrag(formel);
+        if (formel == kFormelQuerkraefte) {
+            rtf.ReadTemplate(ReportBlocks::kQuerkraefteText);
+            rtf.WriteEintrag(kQuerkraefteText);
+            rtf.ReadTemplate(ReportBlocks::kNachweisTiefe);
+        }
         const bool eingehalten =
             std::isfinite(calc.Ausnutzung) && Gedruckt(calc.Ausnutzung, kStellenAusnutzung) <= 1.0;
         rtf.WriteEintrag(eingehalten ? kTiefeEingehalten : kTiefeNicht);

@@ -35,6 +35,8 @@ constexpr int kErdwiderlager = 442;
 constexpr int kSumme = 443;
 constexpr int kEingehalten = 444;
 constexpr int kNicht = 445;
+constexpr int kAnteilPassiv = 864;
+constexpr int kAnteilBilanz = 865;
 // Decimals of the sum as its row prints it (@FFF.FF).
 constexpr int kStellenSumme = 2;
 // Decimals of the utilisation as the verdict prints it.
@@ -56,6 +58,24 @@ int Eintrag(Zeile::Art art) {
         break;
     }
     return kErdwiderlager;
+}
+
+// The passive share of the state is the design support force it mobilises over the
+// characteristic passive resistance; an anchored wall's state takes that force from its
+// balance of horizontal forces, so that the share recomputes from the figures printed.
+void WriteAnteilPassiv(C1RTFX& rtf, const C1ZirfCalc& calc, const vertikalnachweis::Nachweis& n) {
+    const std::string zustand = ReportSicht::Zustand(calc, n.zustand);
+    const double ephk = calc.pInput->eta_p != 0.0 ? calc.gep * calc.ephd / calc.pInput->eta_p : 0.0;
+    // Without a passive resistance there is no share to follow.
+    if (!(ephk > 0.0)) {
+        return;
+    }
+    rtf.ReadTemplate(ReportBlocks::kVertikalAnteil);
+    rtf.WriteEintrag(kAnteilPassiv, {ephk, zustand});
+    const std::optional<vertikalnachweis::Bilanz> b = vertikalnachweis::Horizontal(calc, n);
+    if (b) {
+        rtf.WriteEintrag(kAnteilBilanz, {b->Ead, b->C, b->Ad, b->Ead + b->C - b->Ad});
+    }
 }
 
 } // namespace
@@ -89,6 +109,7 @@ int C1ZirfReport::WriteVertikalnachweis(bool anker) {
     rtf.WriteEintrag(eingehalten ? kEingehalten : kNicht,
                      {GedrucktText(n.oben, kStellenSumme), GedrucktText(n.unten, kStellenSumme),
                       ausnutzung ? GedrucktText(*ausnutzung, kStellenAusnutzung) : ""});
+    WriteAnteilPassiv(rtf, calc, n);
     // The check is the equilibrium of the wall friction assumed; what it is not, it says.
     rtf.ReadTemplate(ReportBlocks::kNichtNachgewiesen);
     rtf.WriteZeile(in.MitBodenanker() && in.typ == kAnkerplatte ? 2 : 1);

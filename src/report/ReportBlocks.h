@@ -68,6 +68,17 @@ inline constexpr C1TemplateBlock kGleitkoerperKraefte{357, 17};
 inline constexpr C1TemplateBlock kGleitkoerperWasser{600, 10};
 // The earth pressure on the slip body's cuts in layered soil and what it means.
 inline constexpr C1TemplateBlock kGleitkoerperTrennfugen{620, 4};
+// The loads on the slip body's segments in either set, and the forces of the set with the
+// variable loads with the sum that gives its possible anchor force.
+inline constexpr C1TemplateBlock kGleitkoerperVeraenderlich{850, 13};
+// The pull-out resistance of a tie rod, as the input gives it.
+inline constexpr C1TemplateBlock kZuggliedWiderstand{863, 1};
+// Under the vertical-force check: the share of the passive side and its balance.
+inline constexpr C1TemplateBlock kVertikalAnteil{864, 2};
+// Under a checked free foot's sums: what they are.
+inline constexpr C1TemplateBlock kQuerkraefteText{866, 1};
+// In the head: the input file and the date of the run (without a file: the date).
+inline constexpr C1TemplateBlock kLauf{867, 2};
 inline constexpr C1TemplateBlock kKombinationen{375, 4};
 inline constexpr C1TemplateBlock kAnkerkraft{382, 17};
 inline constexpr C1TemplateBlock kVerdichtungTitel{408, 1};
@@ -166,6 +177,11 @@ inline constexpr std::array kAlle = {kModus,
                                      kGleitkoerperKraefte,
                                      kGleitkoerperWasser,
                                      kGleitkoerperTrennfugen,
+                                     kGleitkoerperVeraenderlich,
+                                     kZuggliedWiderstand,
+                                     kVertikalAnteil,
+                                     kQuerkraefteText,
+                                     kLauf,
                                      kKombinationen,
                                      kAnkerkraft,
                                      kVerdichtungTitel,

@@ -412,6 +412,13 @@ struct TiefeGleitfuge {
     std::array<double, kMaxSegmente> GkSegment{};  // weight of soil and berm
     std::array<double, kMaxSegmente> CvkSegment{}; // vertical cohesion force
     std::array<double, kMaxSegmente> QhkSegment{}; // friction force
+    // The loads on each segment: the permanent set's, and the variable set's (every load of
+    // the state where it acts unfavourably, none elsewhere), with that set's friction
+    // force and earth pressure on the cuts.
+    std::array<double, kMaxSegmente> PgkSegment{};
+    std::array<double, kMaxSegmente> PqkSegment{};
+    std::array<double, kMaxSegmente> QqhkSegment{};
+    std::array<double, kMaxSegmente> ESqkSegment{};
     // Active earth pressure on the cut at the lower end of each segment but the last.
     std::array<double, kMaxSegmente> ESkSegment{};
     // Pore water on the slip body, each face's own: on the wall face (horizontal, and its
@@ -458,6 +465,10 @@ inline std::optional<TiefeGleitfuge> Gleitfuge(const C1ZirfCalc& calc) {
         g.GkSegment.at(k) = calc.GBoden[i];
         g.CvkSegment.at(k) = calc.Kohaesion[i];
         g.QhkSegment.at(k) = calc.dAG[i];
+        g.PgkSegment.at(k) = calc.GStaendig[i] - calc.GBoden[i];
+        g.PqkSegment.at(k) = calc.GVeraenderlich[i] - calc.GBoden[i];
+        g.QqhkSegment.at(k) = calc.dAQ[i];
+        g.ESqkSegment.at(k) = calc.ETrennfugeQ[i];
         g.ESkSegment.at(k) = calc.ETrennfugeG[i];
         g.UkSegment.at(k) = calc.WasserGleitfuge[i];
         g.WSkSegment.at(k) = calc.WasserTrennfuge[i];

@@ -47,6 +47,15 @@ Nachweis ImZustand(const C1ZirfCalc& calc, const C1ZirfInput& in, std::size_t k)
     return n;
 }
 
+std::optional<Bilanz> Horizontal(const C1ZirfCalc& calc, const Nachweis& n) {
+    const C1ZirfCalc::Vertikalzustand& v = calc.vertikalZustaende.at(n.zustand);
+    if (v.zustand >= calc.eadZustand.size() || !calc.MitAnker() ||
+        calc.OhneStuetzeVon(v.zustand) != nullptr) {
+        return std::nullopt;
+    }
+    return Bilanz{calc.eadZustand[v.zustand], v.ersatzkraft, v.AK};
+}
+
 Nachweis Massgebend(const C1ZirfCalc& calc, const C1ZirfInput& in) {
     if (calc.vertikalZustaende.empty()) {
         return {};

@@ -6,6 +6,7 @@
 // the wall would have to be held down against the wall friction of its support.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,18 @@ struct Nachweis {
     double unten = 0.0; // the sum of the rows that act downward
     double oben = 0.0;  // the sum of those that act upward (the support's wall friction), positive
 };
+
+// The horizontal forces of an anchored wall's state: its design actions of the retained
+// side, its foot force and its anchor force (horizontal, design), whose balance is the
+// design support force the state mobilises: ΣBh,d = Ea,d + C − Ad.
+struct Bilanz {
+    double Ead = 0.0;
+    double C = 0.0;
+    double Ad = 0.0;
+};
+// That balance for the check's state; none for a wall without anchor or a state that stands
+// without its anchor.
+std::optional<Bilanz> Horizontal(const C1ZirfCalc& calc, const Nachweis& n);
 
 // The check in the state k of the calculation's vertical states.
 Nachweis ImZustand(const C1ZirfCalc& calc, const C1ZirfInput& in, std::size_t k);

@@ -210,7 +210,7 @@ void Material(const std::string& bericht) {
     ASSERT_TRUE(ad && aA && ed && rmd && ag);
     Produkt(*aA, *ad, *ed);
     if (const auto as = Wert(z, "As")) {
-        const auto ft = Wert(z, "ft,0.1,k");
+        const auto ft = Wert(z, "fp0,1,k");
         const auto gammaM = Wert(z, "γM");
         ASSERT_TRUE(ft && gammaM);
         AusEingaben(as->wert * ft->wert / (10.0 * gammaM->wert), *rmd);

@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string>& kBeispiele = ExampleNames();
+// The date the stored reports print in their head (1.1.2026), as their renewal sets it.
+constexpr const char* kDatumGespeichert = "1767225600";
 
 std::string Gespeichert(const std::string& datei) {
     return ScratchFolder::Read(fs::path(ZIRF_SOURCE_DIR) / "tests/e2e/data/berichte" / datei);
@@ -30,8 +32,9 @@ std::string BeispielPfad(const std::string& name) {
 // Runs zirf quietly on the inputs with the output folder given; its exit status (-1 when
 // it did not end by itself, e.g. it hung for two minutes of processor time).
 int Zirf(const std::vector<std::string>& eingaben, const fs::path& ausgabe) {
-    std::string command = "ulimit -c 0; ulimit -t 120; exec env -u QELUSER " +
-                          std::string(ZIRF_BINARY_DIR) + "/zirf -q -o '" + ausgabe.string() + "'";
+    std::string command = "ulimit -c 0; ulimit -t 120; exec env -u QELUSER SOURCE_DATE_EPOCH=" +
+                          std::string(kDatumGespeichert) + " " + std::string(ZIRF_BINARY_DIR) +
+                          "/zirf -q -o '" + ausgabe.string() + "'";
     for (const std::string& eingabe : eingaben) {
         command += " '" + eingabe + "'";
     }

@@ -7,6 +7,7 @@
 #include "report/C1ZirfReport.h"
 
 #include "../platform/RtfStructureCheck.h"
+#include "../support/EnvGuard.h"
 #include "../support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -53,22 +54,29 @@ std::string Kopf(int norm, int berart, const std::string& annotation) {
     return rtfcheck::BodyText(rtf);
 }
 
+// The head's line of the run: the document's file and the date that SOURCE_DATE_EPOCH
+// gives, 86 400 s = 2.1.1970.
+constexpr const char* kLauf = "Eingabedatei doc.xml, berechnet am 02.01.1970\n";
+
 TEST(C1ZirfReportKopf, DesignCodeAndModeForEveryNormAndBerart) {
+    const EnvGuard datum("SOURCE_DATE_EPOCH", "86400");
     const char* codes[] = {"", "Berechnung nach DIN 1054 / DIN 18800\n",
                            "Berechnung nach DIN EN 1997 / DIN EN 1993\n",
                            "Berechnung nach DIN EN 1997 / DIN EN 1993 /NA (Deutschland)\n", ""};
     for (int norm = 0; norm <= 4; ++norm) {
         for (int berart : {0, 1, 2, -1}) {
             const std::string mode = berart == 0 ? "(Dimensionierung)\n" : "(Nachweis)\n";
-            EXPECT_EQ(Kopf(norm, berart, ""), codes[norm] + mode)
+            EXPECT_EQ(Kopf(norm, berart, ""), codes[norm] + mode + kLauf)
                 << "norm " << norm << ", berart " << berart;
         }
     }
 }
 
 TEST(C1ZirfReportKopf, AnnotationVarClosesTheHead) {
+    const EnvGuard datum("SOURCE_DATE_EPOCH", "86400");
     EXPECT_EQ(Kopf(2, 1, "Bauherr: Stadt"),
-              "Berechnung nach DIN EN 1997 / DIN EN 1993\n(Nachweis)\n \nBauherr: Stadt\n \n");
+              "Berechnung nach DIN EN 1997 / DIN EN 1993\n(Nachweis)\n" + std::string(kLauf) +
+                  " \nBauherr: Stadt\n \n");
 }
 
 TEST(C1ZirfReportKopf, InputChapterHeading) {

@@ -115,7 +115,7 @@ TEST(WriteEinbindetiefe, RowsAndResultOfAnAnchoredWall) {
         "Neigung der Zirfwand | α | 2.0 | [Grad] | ",
         "Kote der Talsohle | OKS | -6.00 | [m] | ",
         "Tiefe der Verankerung | tV | 1.50 | [m] | ",
-        "Ankerneigung | ε | 20.0 | [Grad] | ",
+        "Ankerneigung | αA | 20.0 | [Grad] | ",
         "Ankerlänge | la | 8.00 | [m] | ",
         "Ankerkraft horizontal | Ad | 123.4 | [kN/m] | ",
         "rechnerische Einbindetiefe | t_cal | 9.87 | [m] | ",
@@ -134,6 +134,9 @@ TEST(WriteEinbindetiefe, RowsAndResultOfAnAnchoredWall) {
         "maßgebender Lastzustand (Einbindetiefe) | LK 1 | ",
         "maßgebender Lastzustand (Ankerkraft Ad) | LK 1 ständig | ",
         "AG = ΣQFa,d / ΣQFp,d",
+        // What the sums are: the foot support's force of the wall between anchor and foot.
+        "ΣQFa,d, ΣQFp,d: Fußkraft der Wand zwischen Anker und Fuß aus den Bemessungswerten der "
+        "Einwirkungen bzw. des Erdwiderstands = ihr Moment um den Anker / (t_cal - Ankertiefe)",
         "AG <= 1 : Nachweis der Einbindetiefe eingehalten",
         "t_cal + Δt: Einbindetiefe des gerechneten Systems (die Wand darunter ohne Ansatz)",
         "t_erf: Einbindetiefe, die das eingegebene System erfordert; t_ges: vorhandene "

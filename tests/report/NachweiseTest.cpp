@@ -273,8 +273,8 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfTheAnchoredWallInTheirGoverningState
         "Eigengewicht | 1 | γ | 1.35 | Gk | 10.00 | 13.50 | ",
         "Erddruck | 1 | γ | 1.35 | Ev,k | 30.00 | 40.50 | ",
         "Erddruck | 2 | γ | 0.00 | Ev,k | 12.50 | 0.00 | ",
-        "Ankerkraft |  | tan α | 1.000 | Ad | 15.00 | 15.00 | ",
-        "Erdwiderlager |  | ε | 0.450 | Epv,k | -80.00 | -36.00 | ",
+        "Ankerkraft |  | tan αA | 1.000 | Ad | 15.00 | 15.00 | ",
+        "Erdwiderlager |  | ΣBh,d / Eph,k | 0.450 | Epv,k | -80.00 | -36.00 | ",
         "Summe |  |  |  | ΣV,d |  | 33.00 | ",
         // Upward 36, downward 13.5 + 40.5 + 15 = 69: 36 / 69 = 0.522.
         "ΣV,d >= 0 : Nachweis eingehalten; AG = nach oben / nach unten = "
@@ -301,7 +301,7 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfAStrutTakeNoShareOfItsForce) {
     const std::vector<std::string> zeilen = f.Zeilen();
     ASSERT_EQ(zeilen.size(), 11u);
     EXPECT_EQ(zeilen[1], "maßgebender Lastzustand: LK 1 ständig");
-    EXPECT_EQ(zeilen[6], "Ankerkraft |  | tan α | 0.000 | Ad | 15.00 | 0.00 | ");
+    EXPECT_EQ(zeilen[6], "Ankerkraft |  | tan αA | 0.000 | Ad | 15.00 | 0.00 | ");
     EXPECT_EQ(zeilen[8], "Summe |  |  |  | ΣV,d |  | 18.00 | ");
     const auto v = std::initializer_list<const char*>{"result", "trag", "vertikal"};
     EXPECT_NEAR(Attr(f, v, "summe").value_or(-1.0), 18.0, 1e-9);
@@ -323,7 +323,7 @@ TEST(WriteAuflagerNachweis, VerticalForcesOfTheWallWithoutAnchorInTheirGoverning
         "Erddruck | 1 | γ | 1.35 | Ev,k | 30.00 | 40.50 | ",
         "Erddruck | 2 | γ | 0.00 | Ev,k | 12.50 | 0.00 | ",
         "Ersatzkraft |  | (tan δc - tan δp) / 2 | 0.182 | Ch,d | 10.00 | 1.82 | ",
-        "Erdwiderlager |  | ε | 0.450 | Epv,k | -80.00 | -36.00 | ",
+        "Erdwiderlager |  | ΣBh,d / Eph,k | 0.450 | Epv,k | -80.00 | -36.00 | ",
         "Summe |  |  |  | ΣV,d |  | 19.82 | ",
         // Upward 36, downward 13.5 + 40.5 + 1.81985 = 55.81985: 36 / 55.81985 = 0.645.
         "ΣV,d >= 0 : Nachweis eingehalten; AG = nach oben / nach unten = "
@@ -490,6 +490,36 @@ TEST(WriteAnkerkraft, PoreWaterOnEachFaceAndTheSumThatGivesAmgk) {
                                         "ΣO,k · sin βG + ΣCh,k + ΣQh,k) / cos αA");
 }
 
+TEST(WriteAnkerkraft, TheVariableSetPrintsItsOwnLoadsCutsFrictionAndSum) {
+    // A permanent surcharge on both segments, the variable set's loads on the second only
+    // (where they act unfavourably), a larger earth pressure on the cut with them.
+    ReportSicht::TiefeGleitfuge g = Gleitfuge();
+    g.PgkSegment = {52.5, 60.0};
+    g.PqkSegment = {0.0, 180.0};
+    g.ESqkSegment = {41.0};
+    g.QqhkSegment = {11.0, -3.5};
+    ReportFixture f;
+    f.report.WriteAnkerkraft(g);
+    const std::vector<std::string> lines = f.Zeilen();
+    EXPECT_EQ(ZeileMit(lines, "Lasten auf dem Segment, ständig"),
+              "Lasten auf dem Segment, ständig | Pg,k 1 | 52.5 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, " | Pg,k 2"), " | Pg,k 2 | 60.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Lasten auf dem Segment, veränderlich"),
+              "Lasten auf dem Segment, veränderlich | Pq,k 1 | 0.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, " | Pq,k 2"), " | Pq,k 2 | 180.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Erddruck auf Trennfuge | ESq,k"),
+              "Erddruck auf Trennfuge | ESq,k 1 | 41.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Reibungskraft | Qqh,k"),
+              "Reibungskraft | Qqh,k 1 | 11.0 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, " | Qqh,k 2"), " | Qqh,k 2 | -3.5 | [kN/m] | ");
+    EXPECT_EQ(ZeileMit(lines, "Amq,k ="), "Amq,k = (Eah,k - E1qh,k + ΣCh,k + ΣQqh,k) / cos αA");
+    EXPECT_EQ(AnzahlZeilenMit(lines, "Pq,k: alle Lasten des Lastzustands"), 1);
+    // Without permanent loads on the body the permanent set prints none.
+    ReportFixture ohne;
+    ohne.report.WriteAnkerkraft(Gleitfuge());
+    EXPECT_EQ(AnzahlZeilenMit(ohne.Zeilen(), "Pg,k"), 0);
+}
+
 TEST(WriteAnkerkraft, VerdictsAtTheBoundAndWithoutResistance) {
     struct Fall {
         double ag, amg;
@@ -635,14 +665,16 @@ TEST(WriteHerausziehen, VerdictFollowsTheResistance) {
                 ? "vorhandene Verankerungslänge | lv_vor | 4.00 | Achtung: lv_vor < lv_min !!! "
                   "AG = lv_min / lv_vor = 1.05 | "
                 : "");
-        // Tk = Td * gammaEp
-        EXPECT_EQ(ZeileMit(lines, "Mantelreibung | Tk"),
-                  "Mantelreibung | Tk | " +
-                      std::string(fall.td == 300.0   ? "420.0"
-                                  : fall.td == 250.0 ? "350.0"
-                                  : fall.td == 200.0 ? "280.0"
-                                                     : "0.0") +
-                      " | [kN] | ");
+        // Tk = Td * gammaEp: the grouted anchor's skin friction, the tie rod's resistance
+        // as its input gives it.
+        const std::string tk =
+            fall.typ == 0 ? "Mantelreibung" : "char. Herausziehwiderstand (Eingabe qsk1)";
+        EXPECT_EQ(ZeileMit(lines, tk + " | Tk"), tk + " | Tk | " +
+                                                     std::string(fall.td == 300.0   ? "420.0"
+                                                                 : fall.td == 250.0 ? "350.0"
+                                                                 : fall.td == 200.0 ? "280.0"
+                                                                                    : "0.0") +
+                                                     " | [kN] | ");
         const std::optional<double> a = Attr(f, {"result", "tgf", "herausziehen"}, "ausnutzung");
         EXPECT_EQ(a.has_value(), fall.td != 0.0);
         EXPECT_EQ(Attr(f, {"result", "tgf", "herausziehen"}, "ad"), 250.0);
@@ -679,7 +711,8 @@ TEST(WriteHerausziehen, PrintsThePartialFactorTdIsMadeWith) {
         const std::vector<std::string> erwartet = {
             "Nachweis gegen Herausziehen des Ankers",
             "Ankerkraft in Ankerachse | Ad | 250.0 | [kN] | ",
-            std::string("Mantelreibung | Tk | ") + fall.tk + " | [kN] | ",
+            std::string("char. Herausziehwiderstand (Eingabe qsk1) | Tk | ") + fall.tk +
+                " | [kN] | ",
             fall.faktor,
             "Herausziehwiderstand | Td = Tk / γEp | 300.0 | [kN] | ",
             "Ausnutzungsgrad | AG | 0.83 | eingehalten | ",

@@ -21,8 +21,8 @@
 namespace {
 
 // The ids the report templates may take (the later chapters from 480 on, the slip body's
-// water from 600, its cuts from 620).
-constexpr int kLastTemplateId = 749;
+// water from 600, its cuts from 620, the later lines from 700).
+constexpr int kLastTemplateId = 899;
 constexpr int kMaxBlockLines = 17;
 
 // The number of values each writer passes to a template line, as the chapters

@@ -32,7 +32,8 @@ for encoding in $encodings; do
   sed "1s/encoding=\"UTF-8\"/encoding=\"$encoding\"/" "$root/examples/$example.xml" |
     iconv -f UTF-8 -t "$encoding" >"$dir/$example.xml"
   status=0
-  out=$("$zirf" -q -o "$dir" "$dir/$example.xml" 2>&1) || status=$?
+  # The stored reports' date in the head (README: SOURCE_DATE_EPOCH).
+  out=$(SOURCE_DATE_EPOCH=1767225600 "$zirf" -q -o "$dir" "$dir/$example.xml" 2>&1) || status=$?
   if ((status != 0)); then
     echo "FAILED: $encoding: status $status: $out"
     failed=1
