@@ -112,6 +112,15 @@ inline constexpr C1TemplateBlock kWasserHydrostatisch{564, 1};
 inline constexpr C1TemplateBlock kKeilGemittelt{565, 1};
 // What the program does not check: without and with an anchor plate.
 inline constexpr C1TemplateBlock kNichtNachgewiesen{566, 2};
+// The earth support's balance of the beam whose anchor force every chapter prints: what
+// it is where its forces are the rows', and the beam's own where the state needs more of
+// the passive side or the two differ by the resultants' places.
+inline constexpr C1TemplateBlock kAuflagerbilanzBalken{750, 7};
+// Under the diagrams of the internal forces: the states their lines envelope and the state
+// of the deflection.
+inline constexpr C1TemplateBlock kSchnittgroessenZustaende{757, 2};
+// Every combination of the input and what the run uses it for.
+inline constexpr C1TemplateBlock kKombinationenEingabe{760, 3};
 
 inline constexpr std::array kAlle = {kModus,
                                      kSystemUndBelastung,
@@ -182,6 +191,9 @@ inline constexpr std::array kAlle = {kModus,
                                      kGleitfugeFuss,
                                      kWasserHydrostatisch,
                                      kKeilGemittelt,
-                                     kNichtNachgewiesen};
+                                     kNichtNachgewiesen,
+                                     kAuflagerbilanzBalken,
+                                     kSchnittgroessenZustaende,
+                                     kKombinationenEingabe};
 
 } // namespace ReportBlocks
