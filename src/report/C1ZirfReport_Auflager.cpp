@@ -51,8 +51,6 @@ constexpr int kBilanzLegende = 750;
 constexpr int kBilanzBalken = 751;
 constexpr int kBilanzBalkenLegende = 752;
 constexpr int kBilanzBalkenRundung = 754;
-constexpr int kBilanzBalkenFuss = 755;
-constexpr int kBilanzBalkenAd = 756;
 constexpr int kErdwiderlagerZustandZeile = 526;
 
 // The load-case slots of a check: 0 (the soil's own weight) and 2 up to n; slot 1 is
@@ -253,10 +251,8 @@ void C1ZirfReport::SchreibeAuflagerbilanz(bool mitFuss) {
                          {ReportSicht::ZustandEinbindung(calc), ad, bh, ead, cBalken});
         if (ReportSicht::BalkenHaelt(calc)) {
             rtf.WriteEintrag(kBilanzBalkenRundung);
-            rtf.WriteEintrag(kBilanzBalkenAd);
         } else {
             rtf.WriteEintrag(kBilanzBalkenLegende, {summe, ReportSicht::Eph_d(calc), bh});
-            rtf.WriteEintrag(kBilanzBalkenFuss);
         }
     }
     rtf.ReadTemplate(ReportBlocks::kErdwiderlager);

@@ -176,7 +176,7 @@ void C1ZirfReport::WriteKombinationenEingabe() {
             [&kombi](const C1Bemessungskombination& b) { return b.kombi == kombi.index; });
         const std::string verwendung =
             bemessen ? std::string("bemessen: Lastzustände ") + Kombinationsname(kombi.index) +
-                           " (Tiefe, Schnittgrößen, Nachweise)"
+                           " (Tiefe, Bemessung, Nachweise)"
                      : std::string("nicht gerechnet (bemessen werden die Kombinationen STR,GEO); "
                                    "die Durchbiegung nimmt die charakteristischen Lasten eines "
                                    "Lastzustands");

@@ -115,7 +115,7 @@ inline constexpr C1TemplateBlock kNichtNachgewiesen{566, 2};
 // The earth support's balance of the beam whose anchor force every chapter prints: what
 // it is where its forces are the rows', and the beam's own where the state needs more of
 // the passive side or the two differ by the resultants' places.
-inline constexpr C1TemplateBlock kAuflagerbilanzBalken{750, 7};
+inline constexpr C1TemplateBlock kAuflagerbilanzBalken{750, 5};
 // Under the diagrams of the internal forces: the states their lines envelope and the state
 // of the deflection.
 inline constexpr C1TemplateBlock kSchnittgroessenZustaende{757, 2};

@@ -92,7 +92,7 @@ TEST(Umbruch, WhatKeepsWithTheNextPart) {
         {"a table's verdict and a line of text that does not close the section", "ZZTTS", "11000"},
         {"a verdict with three lines that close the section, blanks between", "ZZTLTTLTU",
          "111111101"},
-        {"more lines under a table than close a section", "ZZTTTTTU", "11000001"},
+        {"more lines under a table than close a section", "ZZTTTTTTTU", "1100000001"},
         {"the line under a row of pictures keeps with the heading after it", "UKBTLUZZ",
          "11111110"},
         {"an empty body", "", ""},

@@ -21,7 +21,7 @@ namespace {
 
 // The ids the report templates may take (the later chapters from 480 on, the slip body's
 // water from 600, its cuts from 620).
-constexpr int kLastTemplateId = 623;
+constexpr int kLastTemplateId = 762;
 constexpr int kMaxBlockLines = 17;
 
 // The number of values each writer passes to a template line, as the chapters
