@@ -132,7 +132,6 @@ int C1ZirfCalc::CalcSchnittgroessenAnker() {
             anteilPassivNoetig[z] = anteilPassivZustand[z] = o->anteilPassiv;
         }
     }
-    SetzeAuflagerbilanz(bemessung, koeff.at(g), sys.fuss, sys.anker);
     // Each state aiming at its own target, the shares are no sum of the load cases' shares.
     const bool linear = !(nachweis && einspannArt == kTeilweise);
     SetzeBemessungJeZustand(bemessung, koeff, anteilPassivZustand,
@@ -143,6 +142,7 @@ int C1ZirfCalc::CalcSchnittgroessenAnker() {
     // magnitude; the greatest moment at each state's own zero of the shear below the
     // anchor; the anchor force the greatest.
     ankerkraftZustand = b.Auflagerkraft(sys.anker);
+    SetzeAuflagerbilanz(b.Zustand(g), bemessung, koeff.at(g), tr, sys.fuss, sys.anker);
     const double abSchnitt = tGes / 19.0 + A;
     const wand::Huellwert groesstes = GroesstesFeldmoment(abSchnitt);
     xm = TL - groesstes.x;
@@ -209,12 +209,15 @@ int C1ZirfCalc::CalcSchnittgroessenAnker() {
     massgebend.AK = anker.zMax;
     AK = anker.gesetzt ? anker.max : AK;
     AKStaendig = 0.0;
+    massgebend.AKStaendig = massgebend.AK;
     bool mitStaendig = false;
     for (const C1Bemessungskombination& k : bemessungsKombinationen) {
         const std::size_t z = k.zustand.at(k.AlleOhne());
         if (ZustandGueltig(z)) {
-            AKStaendig =
-                mitStaendig ? std::max(AKStaendig, ankerkraftZustand[z]) : ankerkraftZustand[z];
+            if (!mitStaendig || ankerkraftZustand[z] > AKStaendig) {
+                AKStaendig = ankerkraftZustand[z];
+                massgebend.AKStaendig = z;
+            }
             mitStaendig = true;
         }
     }

@@ -271,18 +271,23 @@ struct C1WandDaten {
     // The design shear just above the anchored wall's foot support (the foot force C).
     double QFuss = 0.0;
     // The horizontal forces of the anchored wall in the state the depth is designed for,
-    // on its design beam with the passive side mobilised as far as that state needs: the
-    // design loads of the retained side Ea,d, the anchor force Ad, the foot force C at the
-    // theoretical foot (toward the excavation positive, the soil below the foot pushing
-    // back; none at a free foot). With the passive force Bh,d that the earth support's
-    // rows add up to, Ad + Bh,d = Ea,d + C: Ea,d is the beam's load, not the balance of
-    // the other three, so that the check's line is one.
+    // as the design beam of that state carries them (the internal forces and every chapter
+    // take its anchor force): the design loads of the retained side Ea,d, the anchor force
+    // Ad, the passive force Bh the beam mobilises and its foot force C at the theoretical
+    // foot (toward the excavation positive, the soil below the foot pushing back; none at
+    // a free foot that holds), so that Ad + Bh = Ea,d + C. `haelt`: the state mobilises
+    // what it needs. The earth support's rows take the iteration's figures, whose
+    // resultants the beam places slightly otherwise: their foot force is Cnoetig.
     struct Auflagerbilanz {
         bool gesetzt = false;
-        double anteil = 0.0; // of the passive side, as a share of its characteristic force
+        bool haelt = false;
+        double anteil = 0.0; // of the passive side the state needs, as a share of its
+                             // characteristic force
         double Ead = 0.0;
         double Ad = 0.0;
+        double Bh = 0.0;
         double C = 0.0;
+        double Cnoetig = 0.0;
     };
     Auflagerbilanz auflagerbilanz;
     // The foot force's share of the support force at the foot (design): its moment about
@@ -399,6 +404,8 @@ struct C1WandDaten {
     struct MassgebendeZustaende {
         std::size_t AK = 0, MA = 0, MuA = 0, QuA = 0, QA = 0, MHw = 0, Mxm = 0, MF = 0, QFuss = 0;
         std::size_t NAnker = 0, NHw = 0, NXm = 0, NMF = 0, NFuss = 0;
+        // The permanent state of the greatest anchor force (the deep slip line's Ag,d).
+        std::size_t AKStaendig = 0;
         // The characteristic state of the deflection: the one of the greatest moment.
         std::size_t Durchbiegung = 0;
     };

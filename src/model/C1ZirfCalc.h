@@ -698,14 +698,15 @@ public:
     // The foot rotation `drehung` (EI times it) of a wall over that of a free foot at its
     // depth, from its retained side and the passive side: the fixity a state keeps.
     double Fixierung(const Fusszustand& aktiv, const Fusszustand& passiv, double drehung) const;
-    // The horizontal forces of the governing state (auflagerbilanz) from the design beam
-    // `bemessung` (its components with that state's factors `koeff`) and the solved passive
-    // side of the beam of the run, at the supports `fuss` and `anker`.
-    void SetzeAuflagerbilanz(const C1Traeger& bemessung, const std::vector<double>& koeff, int fuss,
+    // The horizontal forces of the governing state (auflagerbilanz) from its design line
+    // `linie`, the design beam `bemessung` (its components with that state's factors
+    // `koeff`) and the solved passive side `passiv`, at the supports `fuss` and `anker`.
+    void SetzeAuflagerbilanz(const wand::Bemessung& linie, const C1Traeger& bemessung,
+                             const std::vector<double>& koeff, const C1Traeger& passiv, int fuss,
                              int anker);
-    // Its foot force, anchor force and the foot force's share of the support force
-    // (BhdFuss), from the design moment of the retained side about the anchor and the lever
-    // of the design passive resultant about it.
+    // The foot force's share of the support force (BhdFuss) at the lever of the mobilised
+    // passive force about the anchor, from the design moment of the retained side about
+    // the anchor; the foot force the rows' need implies.
     void SchliesseAuflagerbilanz(double momentAktiv, double hebel);
     // Beam position where the shear line q changes sign between the points pa and pb.
     double NullQuerkraft(const Linie& q, int pa, int pb) const;

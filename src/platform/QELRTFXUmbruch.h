@@ -56,10 +56,10 @@ inline constexpr int kEinleitung = 17;
 
 // At most this many lines of text right under a table that close its section (its verdict,
 // a formula, a second verdict, what the symbols mean) keep with each other and the table:
-// the check of a given depth ends with four, the earth support's of a wall too short with
-// five (what its rows mark, the balance, what its symbols are, the verdict, the share the
-// state needs).
-inline constexpr int kSchlusszeilen = 5;
+// the check of a given depth ends with four, the earth support's with up to six (what
+// marks a row, the foot force's share, the balance and what its symbols are, the verdict
+// and the state that needs the most).
+inline constexpr int kSchlusszeilen = 6;
 
 // Per part, whether it keeps with the next one.
 std::vector<bool> KeepWithNext(const std::vector<UmbruchTeil>& teile);

@@ -44,6 +44,11 @@ public:
     // The load states the report names, each with its load cases and factors; 0 (and
     // nothing written) when it names none.
     int WriteLastzustaende();
+    // Under the diagrams of the internal forces: the states their lines envelope and the
+    // state whose characteristic loads bend the wall.
+    int WriteSchnittgroessenZustaende();
+    // Every combination of the input and what the run uses it for.
+    void WriteKombinationenEingabe();
     // Earth-pressure coefficients and the characteristic earth- and water-pressure
     // tables of the wall.
     int WriteEinwirkungenUndWiderstaende();

@@ -129,6 +129,7 @@ constexpr int kLvMin = 304;
 constexpr int kLvReicht = 305;
 constexpr int kLvZuKurz = 306;
 constexpr int kAdAnker = 307;
+constexpr int kAnkerkraftZustaende = 753;
 constexpr int kTk = 308;
 constexpr int kTkZugglied = 863;
 constexpr int kTd = 309;
@@ -356,11 +357,13 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
     const std::optional<double> agg = Ausnutzung(tgf.Ag_d, tgf.Amg_d);
     const bool aggHaelt = EingehaltenWieAusnutzung(tgf.Ag_d, tgf.Amg_d, kStellenAusnutzung);
     WriteAusnutzung(rtf, aggHaelt ? kAGgErfuellt : kAGgNicht, agg);
+    const std::string zustandStaendig = ReportSicht::ZustandAdStaendig(*pCalc);
     if (!aggHaelt) {
-        NoteNichtErfuellt(kNameAGg, agg, kStellenAusnutzung, zustand);
+        NoteNichtErfuellt(kNameAGg, agg, kStellenAusnutzung, zustandStaendig);
     }
     rtf.WriteBlankCells(1);
     baum.SetText(ankerkraft, "lastzustand", zustand);
+    baum.SetText(ankerkraft, "lastzustand_g", zustandStaendig);
     baum.SetWert(ankerkraft, "agd", Endlich(tgf.Ag_d));
     baum.SetWert(ankerkraft, "amgd", Endlich(tgf.Amg_d));
     baum.SetWert(ankerkraft, "ausnutzung_g", agg);
@@ -375,6 +378,9 @@ int C1ZirfReport::WriteAnkerkraft(const ReportSicht::TiefeGleitfuge& tgf) {
         NoteNichtErfuellt(kNameAGq, agq, kStellenAusnutzung, zustand);
     }
     rtf.EndRow();
+    // Each existing force is one state's anchor force, the one it has in every chapter.
+    rtf.ReadTemplate(ReportBlocks::kAuflagerbilanzBalken);
+    rtf.WriteEintrag(kAnkerkraftZustaende, {zustandStaendig, zustand});
     baum.SetWert(ankerkraft, "aqd", Endlich(tgf.Aq_d));
     baum.SetWert(ankerkraft, "amqd", Endlich(tgf.Amq_d));
     baum.SetWert(ankerkraft, "ausnutzung_q", agq);

@@ -46,7 +46,10 @@ constexpr int kErdwiderlagerZustand = 474;
 constexpr int kFussZeile = 550;
 constexpr int kFussAnteil = 551;
 constexpr int kFussBilanz = 552;
-constexpr int kFussLegende = 553;
+constexpr int kBilanzLegende = 750;
+constexpr int kBilanzBalken = 751;
+constexpr int kBilanzBalkenLegende = 752;
+constexpr int kBilanzBalkenRundung = 754;
 constexpr int kErdwiderlagerZustandZeile = 526;
 
 // The load-case slots of a check: 0 (the soil's own weight) and 2 up to n; slot 1 is
@@ -229,8 +232,32 @@ void C1ZirfReport::SchreibeAuflagerbilanz(bool mitFuss) {
                                        faktorstellen::Teiler(hebel, c * a, kStellenSumme),
                                        ReportSicht::Bh_dFuss(calc)});
     }
-    rtf.WriteEintrag(kFussBilanz, {ReportSicht::AdZustand(calc), ReportSicht::SummeBh_d(calc),
-                                   ReportSicht::Ea_d(calc), mitFuss ? c : 0.0});
-    rtf.WriteEintrag(kFussLegende);
+    const double ad = ReportSicht::AdZustand(calc);
+    const double summe = ReportSicht::SummeBh_d(calc);
+    const double ead = ReportSicht::Ea_d(calc);
+    const double bh = ReportSicht::Bh_dBalken(calc);
+    const double cBalken = ReportSicht::C_dBalken(calc);
+    const double cZeilen = mitFuss ? c : 0.0;
+    const auto gleich = [](double x, double y) {
+        return Gedruckt(x, kStellenSumme) == Gedruckt(y, kStellenSumme);
+    };
+    if (ReportSicht::BalkenHaelt(calc) && gleich(bh, summe) && gleich(cBalken, cZeilen)) {
+        rtf.WriteEintrag(kFussBilanz, {ad, summe, ead, cZeilen});
+        rtf.ReadTemplate(ReportBlocks::kAuflagerbilanzBalken);
+        rtf.WriteEintrag(kBilanzLegende);
+    } else {
+        // The beam whose anchor force the chapters print balances with its own passive
+        // force and foot force: where the state needs more of the passive side than it may
+        // mobilise, the rows' sum is that need; otherwise the two differ by the resultants'
+        // places only.
+        rtf.ReadTemplate(ReportBlocks::kAuflagerbilanzBalken);
+        rtf.WriteEintrag(kBilanzBalken,
+                         {ReportSicht::ZustandEinbindung(calc), ad, bh, ead, cBalken});
+        if (ReportSicht::BalkenHaelt(calc)) {
+            rtf.WriteEintrag(kBilanzBalkenRundung);
+        } else {
+            rtf.WriteEintrag(kBilanzBalkenLegende, {summe, ReportSicht::Eph_d(calc), bh});
+        }
+    }
     rtf.ReadTemplate(ReportBlocks::kErdwiderlager);
 }

@@ -28,6 +28,36 @@ constexpr int kKopf = 524;
 constexpr int kZeile = 525;
 // Under the list of the anchored wall: the factor of load case 1 is gammaG.
 constexpr int kLastfallEins = 527;
+constexpr int kKombinationenTitel = 760;
+constexpr int kKombinationenKopf = 761;
+constexpr int kKombinationenZeile = 762;
+constexpr int kLinienZustaende = 757;
+constexpr int kDurchbiegungZustand = 758;
+
+// Whether the run draws the diagrams of the internal forces.
+bool MitDiagrammen(const C1ZirfCalc& calc, const C1ZirfInput& in) {
+    return in.txt_profilwahl == 1 && in.grafik.at(C1ZirfInput::kGrafikSchnittgroessen) != 0 &&
+           !ReportSicht::IterationDivergiert(calc);
+}
+
+// The states in the order of the list: by their names' combination, then as the names read.
+std::vector<std::pair<std::string, std::size_t>> Geordnet(const C1ZirfCalc& calc,
+                                                          const std::vector<std::size_t>& z) {
+    std::vector<std::pair<std::string, std::size_t>> zeilen;
+    for (const std::size_t k : z) {
+        zeilen.emplace_back(calc.ZustandText(k), k);
+    }
+    std::sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) {
+        const auto nummer = [](const std::string& s) { return std::atoi(s.c_str() + 3); };
+        return nummer(a.first) != nummer(b.first) ? nummer(a.first) < nummer(b.first)
+                                                  : a.first < b.first;
+    });
+    return zeilen;
+}
+
+std::string Kombinationsname(int kombi) {
+    return "LK " + std::to_string(kombi + 1);
+}
 
 } // namespace
 
@@ -65,6 +95,13 @@ std::vector<std::size_t> GenannteZustaende(const C1ZirfCalc& calc, const C1ZirfI
         nimm(vertikalnachweis::Massgebend(calc, in).zustand);
     }
     if (in.txt_profilwahl == 1) {
+        nimm(calc.massgebend.Durchbiegung);
+        // The diagrams envelope every state the run holds.
+        if (MitDiagrammen(calc, in)) {
+            for (std::size_t k = 0; k < n; ++k) {
+                nimm(k);
+            }
+        }
         for (const profilnachweis::Zeile& zeile : profilnachweis::Zeilen(calc, in)) {
             nimm(zeile.zustandM);
             nimm(zeile.zustandN);
@@ -101,16 +138,7 @@ int C1ZirfReport::WriteLastzustaende() {
     if (genannt.empty()) {
         return 0;
     }
-    // Sorted by their names' combination and then as the names read.
-    std::vector<std::pair<std::string, std::size_t>> zeilen;
-    for (const std::size_t z : genannt) {
-        zeilen.emplace_back(calc.ZustandText(z), z);
-    }
-    std::sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) {
-        const auto nummer = [](const std::string& s) { return std::atoi(s.c_str() + 3); };
-        return nummer(a.first) != nummer(b.first) ? nummer(a.first) < nummer(b.first)
-                                                  : a.first < b.first;
-    });
+    const std::vector<std::pair<std::string, std::size_t>> zeilen = Geordnet(calc, genannt);
     C1RTFX& rtf = *pRTF;
     rtf.ReadTemplate(ReportBlocks::kLastzustaende);
     rtf.WriteEintrag(kTitel);
@@ -126,5 +154,74 @@ int C1ZirfReport::WriteLastzustaende() {
     if (calc.MitAnker()) {
         rtf.WriteEintrag(kLastfallEins, {bemessungssituation::FaktorText(calc.gammaG)});
     }
+    WriteKombinationenEingabe();
+    return 1;
+}
+
+void C1ZirfReport::WriteKombinationenEingabe() {
+    const C1ZirfCalc& calc = *pCalc;
+    const C1ZirfInput& in = *pInput;
+    if (in.kombi.empty()) {
+        return;
+    }
+    // Every combination the input gives: the designed ones with their states, the others
+    // with why they enter no figure.
+    C1RTFX& rtf = *pRTF;
+    rtf.ReadTemplate(ReportBlocks::kKombinationenEingabe);
+    rtf.WriteEintrag(kKombinationenTitel);
+    rtf.WriteEintrag(kKombinationenKopf);
+    for (const C1ZirfInput::LFKombi& kombi : in.kombi) {
+        const bool bemessen = std::any_of(
+            calc.bemessungsKombinationen.begin(), calc.bemessungsKombinationen.end(),
+            [&kombi](const C1Bemessungskombination& b) { return b.kombi == kombi.index; });
+        const std::string verwendung =
+            bemessen ? std::string("bemessen: Lastzustände ") + Kombinationsname(kombi.index) +
+                           " (Tiefe, Bemessung, Nachweise)"
+                     : std::string("nicht gerechnet (bemessen werden die Kombinationen STR,GEO); "
+                                   "die Durchbiegung nimmt die charakteristischen Lasten eines "
+                                   "Lastzustands");
+        rtf.WriteEintrag(kKombinationenZeile,
+                         {Kombinationsname(kombi.index), kombi.art, kombi.regel, verwendung});
+    }
+    rtf.EndRow();
+}
+
+int C1ZirfReport::WriteSchnittgroessenZustaende() {
+    const C1ZirfCalc& calc = *pCalc;
+    const C1ZirfInput& in = *pInput;
+    if (calc.zustaende.empty() || ReportSicht::IterationDivergiert(calc)) {
+        return 0;
+    }
+    C1RTFX& rtf = *pRTF;
+    rtf.ReadTemplate(ReportBlocks::kSchnittgroessenZustaende);
+    if (MitDiagrammen(calc, in)) {
+        std::string namen;
+        if (calc.alleAufgezaehlt) {
+            std::vector<std::size_t> alle(calc.zustaende.size());
+            for (std::size_t k = 0; k < alle.size(); ++k) {
+                alle[k] = k;
+            }
+            for (const auto& [name, z] : Geordnet(calc, alle)) {
+                namen += (namen.empty() ? "" : ", ") + name;
+            }
+        } else {
+            // Not every state is listed: the lines hold each combination's permanent loads
+            // with every choice of its variable load cases.
+            for (const C1Bemessungskombination& k : calc.bemessungsKombinationen) {
+                namen += (namen.empty() ? "" : ", ") + Kombinationsname(k.kombi);
+            }
+            namen = "aller Kombinationen " + namen +
+                    " (ständige Lasten mit jeder Auswahl der veränderlichen)";
+        }
+        rtf.WriteEintrag(kLinienZustaende, {namen});
+    }
+    const std::size_t d = calc.massgebend.Durchbiegung;
+    std::string lastfaelle;
+    for (const auto& [lf, faktor] : calc.ZustandFaktoren(d)) {
+        if (faktor != 0.0) {
+            lastfaelle += (lastfaelle.empty() ? "Lf " : " + Lf ") + std::to_string(lf);
+        }
+    }
+    rtf.WriteEintrag(kDurchbiegungZustand, {calc.ZustandText(d), lastfaelle});
     return 1;
 }

@@ -130,6 +130,15 @@ inline constexpr C1TemplateBlock kTiefeVergleich{712, 9};
 // Rows of the system table: the rotation sums, the depth before rounding, the wall's
 // length, its embedment and the levels of its head and foot.
 inline constexpr C1TemplateBlock kTiefenZeilen{730, 10};
+// The earth support's balance of the beam whose anchor force every chapter prints: what
+// it is where its forces are the rows', and the beam's own where the state needs more of
+// the passive side or the two differ by the resultants' places.
+inline constexpr C1TemplateBlock kAuflagerbilanzBalken{750, 5};
+// Under the diagrams of the internal forces: the states their lines envelope and the state
+// of the deflection.
+inline constexpr C1TemplateBlock kSchnittgroessenZustaende{757, 2};
+// Every combination of the input and what the run uses it for.
+inline constexpr C1TemplateBlock kKombinationenEingabe{760, 3};
 
 inline constexpr std::array kAlle = {kModus,
                                      kSystemUndBelastung,
@@ -208,6 +217,9 @@ inline constexpr std::array kAlle = {kModus,
                                      kNichtNachgewiesen,
                                      kSystemGerechnet,
                                      kTiefeVergleich,
-                                     kTiefenZeilen};
+                                     kTiefenZeilen,
+                                     kAuflagerbilanzBalken,
+                                     kSchnittgroessenZustaende,
+                                     kKombinationenEingabe};
 
 } // namespace ReportBlocks

@@ -276,7 +276,7 @@ inline bool MitFusskraft(const C1ZirfCalc& c) {
     return c.auflagerbilanz.gesetzt && c.einspannung > 0.0;
 }
 inline double C_d(const C1ZirfCalc& c) {
-    return c.auflagerbilanz.C;
+    return c.auflagerbilanz.Cnoetig;
 }
 inline double Bh_dFuss(const C1ZirfCalc& c) {
     return c.BhdFuss;
@@ -297,6 +297,17 @@ inline double Ea_d(const C1ZirfCalc& c) {
 }
 inline double AdZustand(const C1ZirfCalc& c) {
     return c.auflagerbilanz.Ad;
+}
+// The beam's passive force and foot force in that state; whether the state mobilises what
+// it needs.
+inline double Bh_dBalken(const C1ZirfCalc& c) {
+    return c.auflagerbilanz.Bh;
+}
+inline double C_dBalken(const C1ZirfCalc& c) {
+    return c.auflagerbilanz.C;
+}
+inline bool BalkenHaelt(const C1ZirfCalc& c) {
+    return c.auflagerbilanz.haelt;
 }
 inline double Bh_kGW(const C1ZirfCalc& c) {
     return c.BhkWasser;
@@ -333,6 +344,9 @@ inline std::string ZustandEinbindung(const C1ZirfCalc& c) {
 }
 inline std::string ZustandAd(const C1ZirfCalc& c) {
     return Zustand(c, c.massgebend.AK);
+}
+inline std::string ZustandAdStaendig(const C1ZirfCalc& c) {
+    return Zustand(c, c.massgebend.AKStaendig);
 }
 
 // The load state that needs the largest share of the passive side's design resistance

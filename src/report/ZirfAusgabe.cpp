@@ -132,6 +132,7 @@ int ZirfAusgabe(C1QEL& qel, C1ZirfInput& in, C1ZirfCalc& calc) {
             if (in.grafik.at(C1ZirfInput::kGrafikSchnittgroessen) != 0) {
                 grafik.PlotSchnittgroessen("Momente", 40.0, 100.0, 1, 1);
             }
+            report.WriteSchnittgroessenZustaende();
             report.WriteProfilNachweis();
         }
     }

@@ -147,7 +147,7 @@ TEST(Beispiele, SupportForceAtTheFootIsTheShareTheIterationLeftToIt) {
             // The fixed foot's passive moment exceeds the active one.
             EXPECT_LT(c.SM, 0.0);
             EXPECT_LT(aktiv / hebel, c.ephd);
-            EXPECT_NEAR(c.auflagerbilanz.C * (c.t - c.yAnker), -c.SM, 1e-9 * aktiv);
+            EXPECT_NEAR(c.auflagerbilanz.Cnoetig * (c.t - c.yAnker), -c.SM, 1e-9 * aktiv);
             EXPECT_NEAR(c.summeBhd, c.ephd, 1e-9 * c.ephd);
         }
     }

@@ -202,8 +202,8 @@ TEST(Kombi, PartlyFixedFootTakesTheMomentsAndKeepsItsRotationShares) {
     EXPECT_LT(c.SM, 0.0);
     EXPECT_LT(aktiv / aA, c.ephd);
     EXPECT_GT(aktiv / aA, 0.5 * c.ephd);
-    EXPECT_NEAR(c.auflagerbilanz.C, (c.ephd * aA - aktiv) / (c.t - kA), 1e-9 * c.ephd);
-    EXPECT_NEAR(c.BhdFuss, c.auflagerbilanz.C * (c.t - kA) / aA, 1e-9 * c.ephd);
+    EXPECT_NEAR(c.auflagerbilanz.Cnoetig, (c.ephd * aA - aktiv) / (c.t - kA), 1e-9 * c.ephd);
+    EXPECT_NEAR(c.BhdFuss, c.auflagerbilanz.Cnoetig * (c.t - kA) / aA, 1e-9 * c.ephd);
     EXPECT_NEAR(c.summeBhd, c.ephd, 1e-9 * c.ephd);
 
     double anteile = c.anteilVerdrehungVar + c.anteilVerdrehungWasser * c.faktorVerdrehungWasser;

@@ -130,10 +130,16 @@ TEST(ErdwiderlagerBilanz, EverySupportBalancesOnItsPrintedFigures) {
         EXPECT_EQ(mitC, !f.frei);
 
         // Ad + ΣBh,d = Ea,d + C as printed: four figures, each within half its last digit.
-        const std::vector<double> bilanz = ZahlenDerZeile(text, "Horizontalkräfte:");
+        // The line is the beam's, whose anchor force the report prints everywhere; where its
+        // passive force or foot force differs from the rows' in print (the beam places a
+        // triangle's resultant at 0.6666 of its length), it says so in its own words.
+        std::vector<double> bilanz = ZahlenDerZeile(text, "Horizontalkräfte:");
+        if (bilanz.empty()) {
+            bilanz = ZahlenDerZeile(text, "Horizontalkräfte der Schnittgrößen im Lastzustand");
+        }
         ASSERT_EQ(bilanz.size(), 4u);
         EXPECT_NEAR(bilanz[0] + bilanz[1], bilanz[2] + bilanz[3], 4.0 * kDruck);
-        EXPECT_NEAR(bilanz[1], *z.summe, 1e-9);
+        EXPECT_NEAR(bilanz[1], *z.summe, kDruck + kRel * *z.summe);
         EXPECT_NEAR(bilanz[2], ead, kDruck + kRel * ead);
         EXPECT_NEAR(bilanz[3], c, kDruck + kRel * ead);
         EXPECT_NE(text.find("Bh,d <= Eph,d : Nachweis eingehalten"), std::string::npos);

@@ -135,11 +135,21 @@ TEST(ErdwiderlagerSummen, EveryRowOfTheSupportChecksIsPrintedAndTheRowsAddUp) {
         // The forces of the rows' state balance as printed, Ad + ΣBh,d = Ea,d + C: whatever
         // loads the wall (water, compaction, traffic, head loads), the rows add up to the
         // passive force the wall mobilises.
-        const std::vector<double> bilanz =
-            ZahlenDerZeile(rtfcheck::BodyText(l.lauf.bericht), "Horizontalkräfte:");
+        // The line is the beam's whose anchor force the report prints everywhere: where its
+        // passive force differs from the rows' sum in print (the beam places a triangle's
+        // resultant at 0.6666 of its length), it is the beam's own line.
+        const std::string bericht = rtfcheck::BodyText(l.lauf.bericht);
+        std::vector<double> bilanz = ZahlenDerZeile(bericht, "Horizontalkräfte:");
+        if (bilanz.empty()) {
+            bilanz = ZahlenDerZeile(bericht, "Horizontalkräfte der Schnittgrößen im Lastzustand");
+        }
         ASSERT_EQ(bilanz.size(), 4u);
         EXPECT_NEAR(bilanz[0] + bilanz[1], bilanz[2] + bilanz[3], 4.0 * kZweiStellen);
-        EXPECT_NEAR(bilanz[1], erdwiderlager.summe.value_or(0.0), 1e-9);
+        // A state that needs more than Eph,d has a beam that mobilises Eph,d.
+        const double bh = bericht.find("Der Lastzustand bräuchte") != std::string::npos
+                              ? xml.Wert({"trag", "horizontal"}, "ephd").value_or(-1.0)
+                              : erdwiderlager.summe.value_or(0.0);
+        EXPECT_NEAR(bilanz[1], bh, kZweiStellen + 1e-4 * bh);
     }
 }
 

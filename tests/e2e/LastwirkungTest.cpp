@@ -235,7 +235,9 @@ TEST(Lastwirkung, ALoadAtTheWallLineActsAsJustBehindIt) {
     const ZirfLauf ohne = lauf("");
     ASSERT_EQ(ohne.status, 0) << ohne.meldungen;
     const Werte unbelastet = werte(ohne);
-    EXPECT_NEAR(unbelastet.ad, 146.74, 0.01);
+    // The beam's anchor force, as every chapter prints it: the beam places a triangle's
+    // resultant at 0.6666 of its length, which takes up to 1e-4 of Ea,d (533.7 kN/m).
+    EXPECT_NEAR(unbelastet.ad, 146.74, 0.06);
     EXPECT_GT(unbelastet.m, 100.0);
     // Each with its earth pressure: 50·tan 30° = 28.87 kN/m, or all of h.
     const struct {

@@ -142,7 +142,7 @@ Stelle Lies(Nachweis n, const ZirfLauf& lauf, const ErgebnisXml& xml) {
         s.name = g ? "Standsicherheit in der tiefen Gleitfuge (AGg)"
                    : "Standsicherheit in der tiefen Gleitfuge (AGq)";
         s.ergebnis = xml.Wert({"tgf", "ankerkraft"}, g ? "ausnutzung_g" : "ausnutzung_q");
-        s.zustand = xml.Text({"tgf", "ankerkraft"}, "lastzustand");
+        s.zustand = xml.Text({"tgf", "ankerkraft"}, g ? "lastzustand_g" : "lastzustand");
         break;
     }
     case Nachweis::Material:
