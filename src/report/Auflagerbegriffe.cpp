@@ -14,6 +14,10 @@ const C1RTFX::Begriffe& Steife() {
         {"Ankerkraft", "Steifenkraft"},
         {"Tiefe der Verankerung", "Tiefe der Steife"},
         {"um den Anker", "um die Steife"},
+        {"zwischen Anker und Fuß", "zwischen Steife und Fuß"},
+        {"an Anker und Fuß", "an Steife und Fuß"},
+        {"an Anker (Ad", "an der Steife (Ad"},
+        {"Ankertiefe", "Tiefe der Steife"},
         {"Anker%s |", "Steife%s |"},
         {"(Anker,", "(Steife,"},
     };

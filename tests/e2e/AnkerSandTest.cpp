@@ -530,7 +530,7 @@ TEST(AnkerSand, AStrutPushesLevelWhateverInclinationItIsGiven) {
                     1e-9 * summe);
         EXPECT_NEAR(xml.Wert({"trag", "vertikal"}, "nach_oben").value_or(-1.0), 0.0, 1e-9);
         // The check's row of the strut: no share of its force.
-        const auto anker = ZeileMitZellen(lauf.bericht, {"Steifenkraft", "", "tan α"});
+        const auto anker = ZeileMitZellen(lauf.bericht, {"Steifenkraft", "", "tan αA"});
         EXPECT_EQ(ZahlInZelle(anker, 3), 0.0);
         EXPECT_EQ(ZahlInZelle(anker, 6), 0.0);
         EXPECT_NEAR(
