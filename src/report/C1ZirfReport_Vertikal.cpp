@@ -74,7 +74,10 @@ void WriteAnteilPassiv(C1RTFX& rtf, const C1ZirfCalc& calc, const vertikalnachwe
     rtf.WriteEintrag(kAnteilPassiv, {ephk, zustand});
     const std::optional<vertikalnachweis::Bilanz> b = vertikalnachweis::Horizontal(calc, n);
     if (b) {
-        rtf.WriteEintrag(kAnteilBilanz, {b->Ead, b->C, b->Ad, b->Ead + b->C - b->Ad});
+        // Set in the sentence without the columns' padding.
+        const auto text = [](double wert) { return GedrucktText(wert, kStellenSumme); };
+        rtf.WriteEintrag(kAnteilBilanz,
+                         {text(b->Ead), text(b->C), text(b->Ad), text(b->Ead + b->C - b->Ad)});
     }
 }
 
