@@ -17,7 +17,6 @@ const C1RTFX::Begriffe& Steife() {
         {"zwischen Anker und Fuß", "zwischen Steife und Fuß"},
         {"an Anker und Fuß", "an Steife und Fuß"},
         {"an Anker (Ad", "an der Steife (Ad"},
-        {"Ankertiefe", "Tiefe der Steife"},
         {"Anker%s |", "Steife%s |"},
         {"(Anker,", "(Steife,"},
     };

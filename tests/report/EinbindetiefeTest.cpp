@@ -136,7 +136,7 @@ TEST(WriteEinbindetiefe, RowsAndResultOfAnAnchoredWall) {
         "AG = ΣQFa,d / ΣQFp,d",
         // What the sums are: the foot support's force of the wall between anchor and foot.
         "ΣQFa,d, ΣQFp,d: Fußkraft der Wand zwischen Anker und Fuß aus den Bemessungswerten der "
-        "Einwirkungen bzw. des Erdwiderstands = ihr Moment um den Anker / (t_cal - Ankertiefe)",
+        "Einwirkungen bzw. des Erdwiderstands = ihr Moment um den Anker / (t_cal - tV)",
         "AG <= 1 : Nachweis der Einbindetiefe eingehalten",
         "t_cal + Δt: Einbindetiefe des gerechneten Systems (die Wand darunter ohne Ansatz)",
         "t_erf: Einbindetiefe, die das eingegebene System erfordert; t_ges: vorhandene "
