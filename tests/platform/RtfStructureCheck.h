@@ -154,12 +154,14 @@ inline void AppendUtf8(std::string& out, std::uint32_t cp) {
     }
 }
 
-// The visible text of the body (UTF-8): paragraphs and rows end in "\n", cells in
-// " | ". Header, tables of the document head and pictures are left out.
-inline std::string BodyText(std::string_view rtf) {
-    std::string out;
-    int depth = 0;
+// The body's visible characters (UTF-8) with whether each is set bold, and the control
+// words that end or divide them ("par", "row", "line", "cell", "tab", and "\n" for a
+// backslash before a line end). Header, tables of the document head and pictures are left
+// out. Bold: \plain ends it, \b (or \b1) starts it, \b0 ends it, and a group keeps its own.
+template <typename OnText, typename OnMark>
+void WalkBody(std::string_view rtf, OnText onText, OnMark onMark) {
     std::vector<bool> skip{false};
+    std::vector<bool> fett{false};
     int skipNextChar = 0;
     bool groupStart = false;
     static const char* const kSkipped[] = {"fonttbl", "colortbl", "stylesheet", "info",   "header",
@@ -168,12 +170,13 @@ inline std::string BodyText(std::string_view rtf) {
     Walk(
         rtf,
         [&](int d) {
-            depth += d;
             if (d > 0) {
                 skip.push_back(skip.back());
+                fett.push_back(fett.back());
                 groupStart = true;
             } else if (skip.size() > 1) {
                 skip.pop_back();
+                fett.pop_back();
             }
         },
         [&](const Word& w) {
@@ -199,24 +202,28 @@ inline std::string BodyText(std::string_view rtf) {
                     return;
                 }
                 if (w.name == "'") {
-                    AppendUtf8(out, static_cast<std::uint32_t>(w.param));
+                    std::string z;
+                    AppendUtf8(z, static_cast<std::uint32_t>(w.param));
+                    onText(z, fett.back());
                 } else if (w.name == "\\" || w.name == "{" || w.name == "}") {
-                    out += w.name;
+                    onText(w.name, fett.back());
                 } else if (w.name == "\r" || w.name == "\n") {
-                    out += "\n"; // a backslash before a line end ends the paragraph
+                    onMark("\n"); // a backslash before a line end ends the paragraph
                 }
                 return;
             }
-            if (w.name == "u" && w.hasParam) {
-                AppendUtf8(out,
-                           static_cast<std::uint32_t>(w.param < 0 ? w.param + 65536 : w.param));
+            if (w.name == "plain") {
+                fett.back() = false;
+            } else if (w.name == "b") {
+                fett.back() = !w.hasParam || w.param != 0;
+            } else if (w.name == "u" && w.hasParam) {
+                std::string z;
+                AppendUtf8(z, static_cast<std::uint32_t>(w.param < 0 ? w.param + 65536 : w.param));
+                onText(z, fett.back());
                 skipNextChar = 1;
-            } else if (w.name == "par" || w.name == "row" || w.name == "line") {
-                out += "\n";
-            } else if (w.name == "cell") {
-                out += " | ";
-            } else if (w.name == "tab") {
-                out += "\t";
+            } else if (w.name == "par" || w.name == "row" || w.name == "line" || w.name == "cell" ||
+                       w.name == "tab") {
+                onMark(w.name);
             }
         },
         [&](char c) {
@@ -228,7 +235,24 @@ inline std::string BodyText(std::string_view rtf) {
                 --skipNextChar;
                 return;
             }
-            out += c;
+            onText(std::string(1, c), fett.back());
+        });
+}
+
+// The visible text of the body (UTF-8): paragraphs and rows end in "\n", cells in
+// " | ". Header, tables of the document head and pictures are left out.
+inline std::string BodyText(std::string_view rtf) {
+    std::string out;
+    WalkBody(
+        rtf, [&](const std::string& z, bool) { out += z; },
+        [&](std::string_view mark) {
+            if (mark == "cell") {
+                out += " | ";
+            } else if (mark == "tab") {
+                out += "\t";
+            } else {
+                out += "\n";
+            }
         });
     return out;
 }
@@ -240,102 +264,31 @@ struct Absatz {
     bool fett = false;
 };
 
-// The paragraphs and table rows of the body, each with its bold: \plain ends bold, \b
-// (or \b1) starts it, \b0 ends it, and a group keeps its own.
+// The paragraphs and table rows of the body, each with its bold.
 inline std::vector<Absatz> Absaetze(std::string_view rtf) {
     std::vector<Absatz> out;
     Absatz offen;
     bool alleFett = true;
     bool sichtbar = false;
-    std::vector<bool> fett{false};
-    std::vector<bool> skip{false};
-    bool groupStart = false;
-    int skipNextChar = 0;
-    static const char* const kSkipped[] = {"fonttbl", "colortbl", "stylesheet", "info",   "header",
-                                           "headerl", "headerr",  "headerf",    "footer", "footerl",
-                                           "footerr", "footerf",  "pict",       "fldinst"};
-    const auto zeichen = [&](const std::string& z) {
-        offen.text += z;
-        if (z != " ") {
-            sichtbar = true;
-            alleFett = alleFett && fett.back();
-        }
-    };
-    const auto ende = [&] {
-        offen.fett = sichtbar && alleFett;
-        out.push_back(offen);
-        offen = Absatz();
-        alleFett = true;
-        sichtbar = false;
-    };
-    Walk(
+    WalkBody(
         rtf,
-        [&](int d) {
-            if (d > 0) {
-                skip.push_back(skip.back());
-                fett.push_back(fett.back());
-                groupStart = true;
-            } else if (skip.size() > 1) {
-                skip.pop_back();
-                fett.pop_back();
+        [&](const std::string& z, bool fett) {
+            offen.text += z;
+            if (z != " ") {
+                sichtbar = true;
+                alleFett = alleFett && fett;
             }
         },
-        [&](const Word& w) {
-            const bool atStart = groupStart;
-            groupStart = false;
-            if (w.symbol && w.name == "*" && atStart) {
-                skip.back() = true;
-                return;
-            }
-            for (const char* k : kSkipped) {
-                if (!w.symbol && w.name == k) {
-                    skip.back() = true;
-                }
-            }
-            if (skip.back()) {
-                return;
-            }
-            if (w.symbol) {
-                if (skipNextChar > 0 && w.name != "*") {
-                    --skipNextChar;
-                    return;
-                }
-                std::string z;
-                if (w.name == "'") {
-                    AppendUtf8(z, static_cast<std::uint32_t>(w.param));
-                } else if (w.name == "\\" || w.name == "{" || w.name == "}") {
-                    z = w.name;
-                }
-                if (!z.empty()) {
-                    zeichen(z);
-                }
-                return;
-            }
-            if (w.name == "plain") {
-                fett.back() = false;
-            } else if (w.name == "b") {
-                fett.back() = !w.hasParam || w.param != 0;
-            } else if (w.name == "u" && w.hasParam) {
-                std::string z;
-                AppendUtf8(z, static_cast<std::uint32_t>(w.param < 0 ? w.param + 65536 : w.param));
-                zeichen(z);
-                skipNextChar = 1;
-            } else if (w.name == "par" || w.name == "row") {
-                ende();
-            } else if (w.name == "cell") {
+        [&](std::string_view mark) {
+            if (mark == "par" || mark == "row") {
+                offen.fett = sichtbar && alleFett;
+                out.push_back(offen);
+                offen = Absatz();
+                alleFett = true;
+                sichtbar = false;
+            } else if (mark == "cell") {
                 offen.text += " | ";
             }
-        },
-        [&](char c) {
-            groupStart = false;
-            if (skip.back() || c == '\r' || c == '\n') {
-                return;
-            }
-            if (skipNextChar > 0) {
-                --skipNextChar;
-                return;
-            }
-            zeichen(std::string(1, c));
         });
     return out;
 }
