@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "platform/OpenFolder.h"
 #include "platform/OutputFile.h"
+#include "platform/ProcessPages.h"
 #include "platform/QEDOM.h"
 #include "platform/QELRTFXHost.h"
 #include "platform/SystemReason.h"
@@ -271,6 +272,7 @@ __attribute__((constructor(101))) void InstallHandlersFirst() {
 } // namespace
 
 int main(int argc, char** argv) {
+    QEL_PrepareHeap();
     ZirfOptions options;
     std::string error;
     if (!ParseZirfOptions(argc, argv, options, error)) {
@@ -282,6 +284,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zirf: %s\n%s", error.c_str(), kZirfUsage);
         return kUsageOrInputError;
     }
+    QEL_MapProgramCode();
     return RunZirfInputs(options, [&options](const std::string& input) {
         try {
             return RunHost(options, input);
