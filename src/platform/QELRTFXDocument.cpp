@@ -414,8 +414,9 @@ void QELRTFXDocument::WriteRtf(const std::function<void(std::string_view)>& writ
     if (!last.rows.empty()) {
         all.push_back(&last);
     }
-    // Pieces of a few pages: a cell with a picture is the largest unit.
-    constexpr std::size_t kStueck = 16 * 1024;
+    // Pieces of a few dozen pages (each costs a call of the system): a cell with a picture
+    // is the largest unit.
+    constexpr std::size_t kStueck = 128 * 1024;
     out.reserve(2 * kStueck);
     AppendBodyRtf(out, all, [&write](std::string& sofar, std::string_view gross) {
         if (sofar.size() >= kStueck || (!gross.empty() && !sofar.empty())) {

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -67,7 +68,56 @@ std::string Pad(std::string text, int width) {
     return text;
 }
 
+// Powers of ten a double holds exactly: v times one of them is rounded once.
+constexpr std::array<double, 10> kZehner = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+// Below this the scaled value's whole part and fraction are exact doubles.
+constexpr double kGanzGenau = 0x1p52;
+
+// The digits of v to `precision` places, as the exact value of v rounds to them, where
+// v·10^precision rounded once to a double shows how it rounds: the product is off the
+// exact value by half a place of its last digit at most, so a fraction farther than a
+// place from one half rounds the same way as the exact value's. Nothing where it is that
+// close (every exact half among them), or the value is too large: the full conversion
+// decides those.
+std::optional<std::string> FixedKurz(double v, int precision) {
+    if (precision < 0 || precision >= static_cast<int>(kZehner.size())) {
+        return std::nullopt;
+    }
+    const double scaled = std::fabs(v) * kZehner[static_cast<std::size_t>(precision)];
+    if (!(scaled < kGanzGenau)) {
+        return std::nullopt;
+    }
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    const double place = std::nextafter(scaled, kGanzGenau) - scaled;
+    if (std::fabs(fraction - 0.5) <= place) {
+        return std::nullopt;
+    }
+    std::uint64_t digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    std::array<char, 32> buffer;
+    char* end = buffer.data() + buffer.size();
+    char* p = end;
+    for (int i = 0; i < precision; ++i) {
+        *--p = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    if (precision > 0) {
+        *--p = '.';
+    }
+    do {
+        *--p = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    } while (digits != 0);
+    if (std::signbit(v)) {
+        *--p = '-';
+    }
+    return std::string(p, end);
+}
+
 std::string Fixed(double v, int precision) {
+    if (std::optional<std::string> kurz = FixedKurz(v, precision)) {
+        return std::move(*kurz);
+    }
     std::array<char, 400> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
                                       std::chars_format::fixed, precision);

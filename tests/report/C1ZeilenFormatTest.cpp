@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,6 +49,45 @@ TEST(FormatZeile, ConversionsAsPrintfWritesThem) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Format(c.format, c.values), c.expected) << c.format;
+    }
+}
+
+// Every real prints the digits printf gives it, however close to a half of the last place
+// its exact value lies: values of every magnitude a report shows and beyond, to 0 ... 10
+// places, exact halves (k + 1/2 over a power of two) and their neighbours one place away,
+// printf's own rounding (round half to even on the exact binary value) being the reference.
+TEST(FormatZeile, RealsRoundAsPrintfRoundsThem) {
+    std::mt19937_64 zufall(20261213);
+    std::uniform_real_distribution<double> exponent(-9.0, 16.0);
+    std::vector<double> werte = {0.0,    -0.0,   0.5,  1.5,    2.5,    0.125,  0.375,
+                                 2.675,  1.005,  1e15, -1e15,  4.35,   9.995,  0.045,
+                                 1e-300, 123.45, 1e16, -2.5e9, 0x1p52, 0x1p53, 0.05};
+    for (int i = 0; i < 200000; ++i) {
+        const double betrag = std::pow(10.0, exponent(zufall));
+        werte.push_back((i % 2 == 0 ? 1.0 : -1.0) * betrag);
+    }
+    // Exact halves of the last printed place at every precision, and the doubles beside them.
+    for (int p = 0; p <= 9; ++p) {
+        for (int k = 0; k < 2000; ++k) {
+            const double halb = (k + 0.5) / std::pow(2.0, p);
+            for (const double w : {halb, std::nextafter(halb, 0.0), std::nextafter(halb, 1e9)}) {
+                werte.push_back(w);
+                werte.push_back(-w);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        const double v = werte[i];
+        const int stellen = static_cast<int>(i % 11);
+        std::array<char, 512> printf;
+        std::snprintf(printf.data(), printf.size(), "%.*f", stellen, v);
+        std::string erwartet = printf.data();
+        // A value that rounds to zero is printed without a sign.
+        if (erwartet[0] == '-' && erwartet.find_first_not_of("0.", 1) == std::string::npos) {
+            erwartet.erase(0, 1);
+        }
+        const std::string format = "%." + std::to_string(stellen) + "f";
+        ASSERT_EQ(Format(format, {v}), erwartet) << std::hexfloat << v << " " << format;
     }
 }
 

@@ -90,6 +90,30 @@ public:
                        int labelKinds2, int signedLabels);
 
 private:
+    // Where and to what scales a curve is drawn: along the axis from A to B over the
+    // member's length, between zUpper and zLower, with the scales sx along, sz across.
+    struct Zeichnung {
+        int mode = 0;
+        double h = 0.0;
+        int ax = 0;
+        int ay = 0;
+        int bx = 0;
+        int by = 0;
+        double length = 0.0;
+        double zUpper = 0.0;
+        double zLower = 0.0;
+        double sx = 0.0;
+        double sz = 0.0;
+    };
+    // Draws the curve from its points on the page (the line closed to the axis at both
+    // ends), with the labels of the given kinds, and widens the page's box to its range.
+    void ZeichneKurve(C1Plot& page, const Zeichnung& z, int labelKinds, int fill, int signedLabels,
+                      const std::vector<C1Punkt>& points, bool drawArea);
+    // The line of a curve drawn by PlotKurve once more, unfilled and without labels, from
+    // the points that drawing found (the curve in order since).
+    void ZeichneErneut(C1Plot& page, int mode, double h, int ax, int ay, int bx, int by,
+                       double length, int signedLabels, double zUpper, double zLower,
+                       const std::vector<C1Punkt>& points);
     // The scales along (sx) and across (sz) the axis from A to B of a curve drawn between
     // zUpper and zLower over the member's length.
     void Skalen(C1Plot& page, int mode, int ax, int ay, int bx, int by, double length,

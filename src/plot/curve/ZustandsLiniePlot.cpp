@@ -62,42 +62,67 @@ int ZustandsLinie::PlotKurve(C1Plot& page, int mode, int labelKinds, double h, i
     if (lastIndex != nullptr) {
         *lastIndex = n + 1;
     }
+    const Zeichnung z{mode, h, ax, ay, bx, by, length, zUpper, zLower, sx, sz};
+    ZeichneKurve(page, z, labelKinds, fill, signedLabels, points, drawArea);
+    return 1;
+}
+
+void ZustandsLinie::ZeichneKurve(C1Plot& page, const Zeichnung& z, int labelKinds, int fill,
+                                 int signedLabels, const std::vector<C1Punkt>& points,
+                                 bool drawArea) {
     if (fill == 0) {
         page.SelectStockBrush(kStockNullBrush);
     }
-    if (drawArea && sz > 0.0) {
+    if (drawArea && z.sz > 0.0) {
         page.PlotPolygon(points.data(), n + 2);
     }
     if (fill == 0) {
         page.PopBrush();
     }
 
-    const std::vector<ExtremLabel> labels = Labels(labelKinds, sx, sz, kLabelLaenge * h);
+    const std::vector<ExtremLabel> labels = Labels(labelKinds, z.sx, z.sz, kLabelLaenge * z.h);
     if (!labels.empty()) {
         // The labels keep clear of the line they belong to and of their leader lines.
         page.GetSperrlinien().Add(points.data(), points.size());
-        SperreFuehrungen(page, mode, labels, ax, ay, bx, by, signedLabels);
+        SperreFuehrungen(page, z.mode, labels, z.ax, z.ay, z.bx, z.by, signedLabels);
     }
-    PlotLabels(page, mode, labels, h, ax, ay, bx, by, sx * length, signedLabels);
+    PlotLabels(page, z.mode, labels, z.h, z.ax, z.ay, z.bx, z.by, z.sx * z.length, signedLabels);
 
     page.PopPen();
     // White dots widen the page's box to the curve's range and a text height each side.
     page.SelectStockPen2(kStockNullPen);
-    const double tU = std::max(kRangeMargin * zUpper * sz, h);
-    const double tL = std::min(kRangeMargin * zLower * sz, -h);
-    if (mode > 0) {
+    const double tU = std::max(kRangeMargin * z.zUpper * z.sz, z.h);
+    const double tL = std::min(kRangeMargin * z.zLower * z.sz, -z.h);
+    if (z.mode > 0) {
+        const Richtung achse(LineAngle(z.ax, z.ay, z.bx, z.by));
         // Along a vertical member a text height beyond both ends as well: every curve of
         // the member then spans the same depths on its page.
-        const double ende = mode == 2 ? h : 0.0;
+        const double ende = z.mode == 2 ? z.h : 0.0;
         for (const double t : {tU, tL}) {
-            for (const double s : {-ende, sx * length + ende}) {
-                const C1Punkt d = on(s, t);
+            for (const double s : {-ende, z.sx * z.length + ende}) {
+                const C1Punkt d =
+                    PointAtAngle(z.ax, z.ay, achse, C1Plot::WorldInt(s), C1Plot::WorldInt(t));
                 page.PlotDot(d.x, d.y);
             }
         }
     }
     page.PopPen();
-    return 1;
+}
+
+void ZustandsLinie::ZeichneErneut(C1Plot& page, int mode, double h, int ax, int ay, int bx, int by,
+                                  double length, int signedLabels, double zUpper, double zLower,
+                                  const std::vector<C1Punkt>& points) {
+    if (n == 0) {
+        return;
+    }
+    page.SelectPen(1, 0, 0, 1);
+    zUpper = std::max(zUpper, Zmax);
+    zLower = std::min(zLower, Zmin);
+    double sx = 0.0;
+    double sz = 0.0;
+    Skalen(page, mode, ax, ay, bx, by, length, zUpper, zLower, sx, sz);
+    const Zeichnung z{mode, h, ax, ay, bx, by, length, zUpper, zLower, sx, sz};
+    ZeichneKurve(page, z, 0, 0, signedLabels, points, true);
 }
 
 void ZustandsLinie::Skalen(C1Plot& page, int mode, int ax, int ay, int bx, int by, double length,
@@ -257,10 +282,9 @@ int ZustandsLinie::PlotKurve2(C1Plot& page, int mode, double h, int ax, int ay, 
         const auto poly = between();
         polygon(poly, static_cast<int>(poly.size()), false);
     }
-    second->PlotKurve(page, mode, 0, h, ax, ay, bx, by, colourFlags, colours, length, 0,
-                      signedLabels, zUpper, zLower, p2, &last2, true);
-    PlotKurve(page, mode, 0, h, ax, ay, bx, by, colourFlags, colours, length, 0, signedLabels,
-              zUpper, zLower, p1, &last1, true);
+    // Both lines once more over the area between them, from the points already found.
+    second->ZeichneErneut(page, mode, h, ax, ay, bx, by, length, signedLabels, zUpper, zLower, p2);
+    ZeichneErneut(page, mode, h, ax, ay, bx, by, length, signedLabels, zUpper, zLower, p1);
     // The labels keep clear of both lines.
     page.GetSperrlinien().Add(p1.data(), static_cast<std::size_t>(last1) + 1);
     page.GetSperrlinien().Add(p2.data(), static_cast<std::size_t>(last2) + 1);
