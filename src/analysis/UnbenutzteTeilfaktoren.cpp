@@ -10,14 +10,15 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using T = C1ZirfInput::Teilsicherheitsbeiwerte;
 
-constexpr const char* kSicherheitsbeiwerte = "lastUeberlagerung sicherheitsbeiwerte";
-constexpr const char* kTeil = "teil";
+constexpr std::string_view kSicherheitsbeiwerte = "lastUeberlagerung sicherheitsbeiwerte";
+constexpr std::string_view kTeil = "teil";
 
 // A partial factor of the document: its kind and its design situation.
 struct Teilfaktor {
@@ -26,8 +27,8 @@ struct Teilfaktor {
 };
 
 struct Attributname {
-    const char* element;
-    const char* vorsilbe; // the attribute without its digit, the design situation
+    std::string_view element;
+    std::string_view vorsilbe; // the attribute without its digit, the design situation
     int art;
 };
 
@@ -42,10 +43,11 @@ constexpr std::array<Attributname, 7> kTeilfaktoren = {{
 }};
 
 std::optional<Teilfaktor> TeilfaktorVon(const C1ZirfInput::SZahl& z) {
+    // Every number of the document passes here: the names are compared where they lie.
     for (const Attributname& a : kTeilfaktoren) {
-        const std::string vorsilbe = a.vorsilbe;
-        if (z.element != a.element || z.attribut.size() != vorsilbe.size() + 1 ||
-            z.attribut.compare(0, vorsilbe.size(), vorsilbe) != 0) {
+        const std::string_view attribut = z.attribut;
+        if (attribut.size() != a.vorsilbe.size() + 1 || !attribut.starts_with(a.vorsilbe) ||
+            z.element != a.element) {
             continue;
         }
         const int situation = z.attribut.back() - '0';

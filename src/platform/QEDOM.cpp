@@ -60,6 +60,18 @@ std::optional<std::string> AttributeText(xmlNodePtr node, const char* name) {
     if (node == nullptr || name == nullptr) {
         return std::nullopt;
     }
+    // Mostly the value is one text node of the attribute: read where it lies, without the
+    // copy the library would make of it; a value of entities, a default of the document
+    // type and the like the library puts together.
+    const xmlAttr* attribute = xmlHasNsProp(node, Xml(name), nullptr);
+    if (attribute == nullptr) {
+        return std::nullopt;
+    }
+    const xmlNode* child = attribute->type == XML_ATTRIBUTE_NODE ? attribute->children : nullptr;
+    if (child != nullptr && child->next == nullptr && child->content != nullptr &&
+        (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE)) {
+        return std::string(reinterpret_cast<const char*>(child->content));
+    }
     xmlChar* value = xmlGetNoNsProp(node, Xml(name));
     if (value == nullptr) {
         return std::nullopt;

@@ -152,6 +152,30 @@ TEST(QEDOM, MissingAttributesGiveZeroOrEmpty) {
     EXPECT_STREQ(QEDOM_GetString(root, "empty"), "");
 }
 
+// An attribute's value reads as written, whatever it is made of: plain text, character and
+// predefined entity references, an empty value, a default of the document type's list;
+// an attribute of a namespace is not the attribute without one.
+TEST(QEDOM, AttributeValuesReadAsWritten) {
+    Doc doc("<!DOCTYPE r [<!ATTLIST r d CDATA 'vorgabe' e CDATA ''>]>"
+            "<r xmlns:n='urn:n' a='12.5' b='A &amp; B &#x3b3;&lt;' c='' n:x='1' y='2 &#38; 3'/>");
+    ASSERT_NE(doc.Root(), 0) << doc.error;
+    const struct {
+        const char* name;
+        const char* expected; // nullptr: no such attribute
+    } cases[] = {{"a", "12.5"}, {"b", "A & B \u03b3<"}, {"c", ""},      {"d", "vorgabe"},
+                 {"e", ""},     {"x", nullptr},         {"y", "2 & 3"}, {"z", nullptr}};
+    for (const auto& c : cases) {
+        const char* text = QEDOM_GetString(doc.Root(), c.name);
+        if (c.expected == nullptr) {
+            EXPECT_EQ(text, nullptr) << c.name;
+            continue;
+        }
+        ASSERT_NE(text, nullptr) << c.name;
+        EXPECT_STREQ(text, c.expected) << c.name;
+    }
+    EXPECT_EQ(QEDOM_GetDouble(doc.Root(), "a"), 12.5);
+}
+
 TEST(QEDOM, ReadsNumbersAndRefusesTextThatIsNone) {
     Doc doc("<gruppe phi='32.5' nr=' 3 ' neg='-1e-2' whole='2.0' comma='1,5' word='abc' "
             "frac='2.5' huge='1e999'/>");
