@@ -272,7 +272,8 @@ int C1RTFX::ReadTemplate(int firstId, int count) {
         if (vorlage == nullptr) {
             continue;
         }
-        SZeilen row;
+        // In place: the row's columns go into the room they had in the block before.
+        SZeilen& row = m_Zeilen[static_cast<std::size_t>(k)];
         row.iTyp = vorlage->iTyp;
         row.iStyle = vorlage->iStyle;
         row.bOhneV = vorlage->bOhneV;
@@ -287,7 +288,7 @@ int C1RTFX::ReadTemplate(int firstId, int count) {
             SSpalten column;
             column.iBreite = width;
             column.iStyle = row.iStyle;
-            row.Spalten.push_back(column);
+            row.Spalten.push_back(std::move(column));
         }
         if ((row.iTyp == kVorlageSpalten || row.iTyp == kVorlageGleicheSpalten) &&
             row.Spalten.empty()) {
@@ -300,7 +301,6 @@ int C1RTFX::ReadTemplate(int firstId, int count) {
                 }
             }
         }
-        m_Zeilen[static_cast<std::size_t>(k)] = std::move(row);
         // Into the room the line had before: most blocks' lines fit.
         std::string& wert = m_Wert[static_cast<std::size_t>(k)];
         wert.assign(vorlage->wert);
