@@ -9,6 +9,10 @@
 #include <fstream>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr double kTwipsPerCm = 1440.0 / 2.54;
@@ -43,6 +47,35 @@ constexpr std::array<std::array<char, 2>, 256> kHexPairs = [] {
     }
     return pairs;
 }();
+
+// Writes the hexadecimal digits of `count` bytes from `in` to `out` (two per byte).
+// Eight bytes at a time in the vector registers every x86-64 processor has, the rest a
+// byte at a time: the same digits either way.
+char* HexDigits(const std::uint8_t* in, std::size_t count, char* out) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i letters = _mm_set1_epi8('a' - '0' - 10);
+    for (; i + 8 <= count; i += 8) {
+        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i hi = _mm_and_si128(_mm_srli_epi16(v, 4), nibble);
+        const __m128i lo = _mm_and_si128(v, nibble);
+        // The high digit of each byte first.
+        const __m128i digits = _mm_unpacklo_epi8(hi, lo);
+        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(digits, nine), letters);
+        const __m128i text = _mm_add_epi8(_mm_add_epi8(digits, zero), letter);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), text);
+        out += 16;
+    }
+#endif
+    for (; i < count; ++i) {
+        std::memcpy(out, kHexPairs[in[i]].data(), 2);
+        out += 2;
+    }
+    return out;
+}
 
 long CmToTwips(double cm) {
     return std::lround(cm * kTwipsPerCm);
@@ -147,10 +180,7 @@ std::string QELRTFXPicture::RtfGroup(double widthCm, double heightCm) const {
         char* p = zeile.data();
         *p++ = '\n';
         const std::size_t end = std::min(bytes.size(), line + kHexBytesPerLine);
-        for (std::size_t i = line; i < end; ++i) {
-            std::memcpy(p, kHexPairs[bytes[i]].data(), 2);
-            p += 2;
-        }
+        p = HexDigits(bytes.data() + line, end - line, p);
         out.append(zeile.data(), p);
     }
     out += '}';

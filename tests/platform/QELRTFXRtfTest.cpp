@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -219,6 +222,30 @@ TEST(QELRTFXDocument, MetafileIsEmbeddedWithFrameAndGoalSize) {
     EXPECT_FALSE(QELRTFXPicture::FromBytes(broken.data(), broken.size()));
     EXPECT_FALSE(QELRTFXPicture::FromBytes(emf.data(), 40));
     EXPECT_FALSE(QELRTFXPicture::FromBytes(nullptr, 0));
+}
+
+// Every byte of a picture goes into the document as its two hexadecimal digits, lines of
+// 64 bytes, whatever its value and wherever it stands in a line (the last line short).
+TEST(QELRTFXDocument, PictureBytesAreWrittenAsTheirHexDigits) {
+    std::vector<std::uint8_t> emf = TinyEmf();
+    for (int i = 0; i < 3 * 256 + 5; ++i) {
+        emf.push_back(static_cast<std::uint8_t>(i * 7 + i / 256));
+    }
+    const auto picture = QELRTFXPicture::FromBytes(emf.data(), emf.size());
+    ASSERT_TRUE(picture);
+    std::string expected;
+    for (std::size_t i = 0; i < emf.size(); ++i) {
+        if (i % 64 == 0) {
+            expected += '\n';
+        }
+        std::array<char, 3> digits{};
+        std::snprintf(digits.data(), digits.size(), "%02x", emf[i]);
+        expected += digits.data();
+    }
+    const std::string group = picture->RtfGroup(16.0, 10.0);
+    const std::size_t hex = group.find('\n');
+    ASSERT_NE(hex, std::string::npos);
+    EXPECT_EQ(group.substr(hex), expected + "}");
 }
 
 TEST_F(RtfFolder, ProjectDocumentIsWrittenOnClose) {
