@@ -77,20 +77,23 @@ std::string TakenProblem(const std::string& fileName, const QEL_PairName& pair) 
 
 } // namespace
 
-std::string OutputFileProblem(const std::string& fileName, const QEL_PairName& pair) {
+std::string OutputFileProblem(const std::string& fileName, const QEL_PairName& pair,
+                              bool folderChecked) {
     // As the run will write it: in the folder opened for the pair.
     const QEL_OutputCheck check = QEL_CheckOutputFile(pair.spelled);
     const std::string cannot = "cannot write " + fileName + ": ";
     switch (check.problem) {
-    case QEL_OutputProblem::None:
-        for (const std::string& problem :
-             {TakenProblem(fileName, pair), LockProblem(fileName, pair.folder),
-              RecordProblem(fileName, pair.folder)}) {
-            if (!problem.empty()) {
-                return problem;
-            }
+    case QEL_OutputProblem::None: {
+        // A name the check found free has nothing in the way.
+        std::string problem = check.nameTaken ? TakenProblem(fileName, pair) : std::string();
+        if (problem.empty() && !folderChecked) {
+            problem = LockProblem(fileName, pair.folder);
         }
-        return {};
+        if (problem.empty() && !folderChecked) {
+            problem = RecordProblem(fileName, pair.folder);
+        }
+        return problem;
+    }
     case QEL_OutputProblem::FolderMissing:
         return cannot + "the folder " + check.folder + " does not exist";
     case QEL_OutputProblem::FolderNotWritable:

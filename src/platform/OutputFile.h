@@ -20,9 +20,10 @@ enum class QEL_OutputProblem {
 
 struct QEL_OutputCheck {
     QEL_OutputProblem problem = QEL_OutputProblem::None;
-    std::string folder; // the file's folder
-    int error = 0;      // for a folder that cannot be written: the system's error
-    std::string reason; // and its words
+    std::string folder;    // the file's folder
+    int error = 0;         // for a folder that cannot be written: the system's error
+    std::string reason;    // and its words
+    bool nameTaken = true; // whether an entry stands under the name (unless it was found free)
 };
 
 // Whether the file can be written (made anew or replaced). Whether its folder takes a
