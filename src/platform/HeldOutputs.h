@@ -67,6 +67,10 @@ void QEL_ForgetPlacedOutputs();
 // fileName; false for a name that is none of the pair's.
 bool QEL_HeldPairName(const std::string& fileName, QEL_OpenFolder& folder, std::string& name);
 
+// While outputs are held: the folder of the pair that is the one of that identity, as
+// it was opened; false when none is.
+bool QEL_HeldFolder(const QEL_FolderId& id, QEL_OpenFolder& folder);
+
 // Takes a whole output's file while outputs are held (an earlier one for the same target
 // goes); false, leaving the file to the caller, while they are not.
 bool QEL_HoldOutput(QEL_TemporaryOutput& file);

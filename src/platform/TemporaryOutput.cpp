@@ -145,8 +145,11 @@ bool QEL_TemporaryOutput::CreateInFolder() {
     if (m_fd < 0) {
         return false;
     }
-    // Held while the process has it: a later run leaves it alone.
-    flock(m_fd, LOCK_EX | LOCK_NB);
+    // Held while the process has it: a later run leaves it alone. A file without a name
+    // is seen by none and is held when it takes one (Name).
+    if (!m_hidden.empty()) {
+        flock(m_fd, LOCK_EX | LOCK_NB);
+    }
     return true;
 }
 
@@ -169,6 +172,7 @@ bool QEL_TemporaryOutput::Name() {
         return true;
     }
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    flock(m_fd, LOCK_EX | LOCK_NB);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string name = HiddenNameFor(m_name);
         // Named and noted at one go: a stop in between would leave it behind.
