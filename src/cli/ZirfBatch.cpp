@@ -355,6 +355,8 @@ int RunZirfInputs(const ZirfOptions& options,
         CallSettings(options, settings, ignored);
         runs = Plan(options, settings);
     }
+    // Only the lines of a call that is not quiet name them.
+    QEL_NotePlacedOutputs(!options.quiet);
     int worst = 0;
     const std::size_t n = options.inputs.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -167,7 +167,7 @@ void SweepStaleRunFolders(const std::string& where, const std::string& prefix) {
 }
 
 std::string FolderPattern(const std::string& prefix) {
-    return prefix + std::to_string(getpid()) + kUniqueSuffix;
+    return prefix + std::to_string(QEL_ProcessId()) + kUniqueSuffix;
 }
 
 } // namespace
@@ -195,7 +195,7 @@ RunTempFolder::RunTempFolder() {
     // folder itself is made with the first file that goes into it.
     RunFolderState& active = Active();
     active.base = QEL_GetTempFolder();
-    active.name = active.base + kFolderPrefix + std::to_string(getpid()) + RandomSuffix();
+    active.name = active.base + kFolderPrefix + std::to_string(QEL_ProcessId()) + RandomSuffix();
     QEL_SetRunTempFolder(active.name);
 }
 

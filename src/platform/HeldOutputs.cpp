@@ -22,6 +22,7 @@ struct Held {
     std::vector<QEL_PairName> pair;
     std::vector<QEL_TemporaryOutput> files;
     std::vector<QEL_PlacedOutput> placed;
+    bool notePlaced = true;
 };
 
 Held& TheHeld() {
@@ -163,7 +164,9 @@ bool QEL_HeldOutputs::Place(std::string& error) {
         unlinkat(name->folder.Fd(), name->name.c_str(), 0);
     }
     QEL_RemovePendingRecord(locks, steps);
-    NotePlaced(files);
+    if (TheHeld().notePlaced) {
+        NotePlaced(files);
+    }
     return true;
 }
 
@@ -173,6 +176,10 @@ const std::vector<QEL_PlacedOutput>& QEL_PlacedOutputs() {
 
 void QEL_ForgetPlacedOutputs() {
     TheHeld().placed.clear();
+}
+
+void QEL_NotePlacedOutputs(bool note) {
+    TheHeld().notePlaced = note;
 }
 
 bool QEL_HeldPairName(const std::string& fileName, QEL_OpenFolder& folder, std::string& name) {

@@ -62,6 +62,9 @@ struct QEL_PlacedOutput {
 // were written: a host names them where they landed.
 const std::vector<QEL_PlacedOutput>& QEL_PlacedOutputs();
 void QEL_ForgetPlacedOutputs();
+// Whether Place notes them (on unless a host says it names none: noting asks the system
+// where each landed).
+void QEL_NotePlacedOutputs(bool note);
 
 // While outputs are held: the folder and the name of the pair's name spelled as
 // fileName; false for a name that is none of the pair's.

@@ -1,5 +1,6 @@
 #include "platform/OutputFolderTidy.h"
 
+#include "platform/Kernel.h"
 #include "platform/PendingOutputs.h"
 #include "platform/TemporaryOutput.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 bool ProcessLives(pid_t id) {
-    return id == getpid() || kill(id, 0) == 0 || errno != ESRCH;
+    return id == QEL_ProcessId() || kill(id, 0) == 0 || errno != ESRCH;
 }
 
 bool Unheld(int folderFd, const std::string& name, bool folder) {

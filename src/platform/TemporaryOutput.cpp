@@ -1,6 +1,7 @@
 #include "platform/TemporaryOutput.h"
 
 #include "platform/AbortCleanup.h"
+#include "platform/Kernel.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,7 +24,7 @@ constexpr std::size_t kRandomDigits = 16;
 std::string HiddenNameFor(const std::string& name) {
     static std::mt19937_64 random{std::random_device{}()};
     char suffix[48];
-    std::snprintf(suffix, sizeof suffix, ".%ld-%016llx", static_cast<long>(getpid()),
+    std::snprintf(suffix, sizeof suffix, ".%ld-%016llx", static_cast<long>(QEL_ProcessId()),
                   static_cast<unsigned long long>(random()));
     return "." + name + suffix + ".tmp";
 }
