@@ -7,14 +7,20 @@
 QEL_EntryInTheWay QEL_FindEntryInTheWay(const QEL_OpenFolder& folder, const std::string& name) {
     QEL_EntryInTheWay blocker;
     struct stat entry {};
-    struct stat self {};
-    if (fstatat(folder.Fd(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 ||
-        fstat(folder.Fd(), &self) != 0) {
+    if (fstatat(folder.Fd(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
         return blocker;
     }
     const uid_t user = geteuid();
-    const bool stuck =
-        (self.st_mode & S_ISVTX) != 0 && entry.st_uid != user && self.st_uid != user && user != 0;
+    // The folder's sticky bit and owner count only for another user's entry that is no
+    // folder, where the user is not the superuser: only then is the folder asked.
+    bool stuck = false;
+    if (!S_ISDIR(entry.st_mode) && entry.st_uid != user && user != 0) {
+        struct stat self {};
+        if (fstat(folder.Fd(), &self) != 0) {
+            return blocker;
+        }
+        stuck = (self.st_mode & S_ISVTX) != 0 && self.st_uid != user;
+    }
     if (S_ISDIR(entry.st_mode) || stuck) {
         blocker.entry = folder.PathOf(name);
         blocker.owner = entry.st_uid;
