@@ -5,11 +5,16 @@
 #include <unistd.h>
 
 QEL_EntryInTheWay QEL_FindEntryInTheWay(const QEL_OpenFolder& folder, const std::string& name) {
-    QEL_EntryInTheWay blocker;
     struct stat entry {};
     if (fstatat(folder.Fd(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
-        return blocker;
+        return {};
     }
+    return QEL_EntryInTheWayOf(folder, name, entry);
+}
+
+QEL_EntryInTheWay QEL_EntryInTheWayOf(const QEL_OpenFolder& folder, const std::string& name,
+                                      const struct stat& entry) {
+    QEL_EntryInTheWay blocker;
     const uid_t user = geteuid();
     // The folder's sticky bit and owner count only for another user's entry that is no
     // folder, where the user is not the superuser: only then is the folder asked.

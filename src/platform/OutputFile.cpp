@@ -74,6 +74,7 @@ QEL_OutputCheck CheckNames(const Location& at) {
     if (fstatat(at.folder.Fd(), at.name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
         check.nameTaken = errno != ENOENT;
     } else {
+        check.entry = file;
         if (S_ISDIR(file.st_mode)) {
             check.problem = QEL_OutputProblem::IsFolder;
             return check;
