@@ -49,12 +49,8 @@ std::string RecordProblem(const std::string& fileName, const QEL_OpenFolder& fol
            "in place; remove it or choose another folder";
 }
 
-// What kind of entry stands under a name, in words.
-std::string Kind(const QEL_OpenFolder& folder, const std::string& name) {
-    struct stat info {};
-    if (fstatat(folder.Fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        return "an entry";
-    }
+// What kind of entry it is, in words.
+std::string Kind(const struct stat& info) {
     return S_ISREG(info.st_mode)    ? "a file"
            : S_ISLNK(info.st_mode)  ? "a link"
            : S_ISFIFO(info.st_mode) ? "a FIFO"
@@ -63,34 +59,46 @@ std::string Kind(const QEL_OpenFolder& folder, const std::string& name) {
 
 // The output takes its name by a rename over what stands there: another user's entry
 // there that the folder's sticky bit keeps from being replaced would stop the run only
-// after its calculation.
-std::string TakenProblem(const std::string& fileName, const QEL_PairName& pair) {
-    const QEL_EntryInTheWay blocker = QEL_FindEntryInTheWay(pair.folder, pair.name);
+// after its calculation. The entry is the one the output's check saw there a moment ago.
+std::string TakenProblem(const std::string& fileName, const QEL_PairName& pair,
+                         const struct stat& entry) {
+    const QEL_EntryInTheWay blocker = QEL_EntryInTheWayOf(pair.folder, pair.name, entry);
     if (blocker.entry.empty() || blocker.folder) {
         return {};
     }
-    return "cannot write " + fileName + ": " + blocker.entry + " is " +
-           Kind(pair.folder, pair.name) + " of another user (uid " + std::to_string(blocker.owner) +
+    return "cannot write " + fileName + ": " + blocker.entry + " is " + Kind(entry) +
+           " of another user (uid " + std::to_string(blocker.owner) +
            ") that the folder's sticky bit keeps from being replaced; ask its owner to remove "
            "it or choose another folder";
 }
 
 } // namespace
 
-std::string OutputFileProblem(const std::string& fileName, const QEL_PairName& pair) {
+std::string OutputFileProblem(const std::string& fileName, const QEL_PairName& pair,
+                              bool folderChecked) {
     // As the run will write it: in the folder opened for the pair.
     const QEL_OutputCheck check = QEL_CheckOutputFile(pair.spelled);
     const std::string cannot = "cannot write " + fileName + ": ";
     switch (check.problem) {
-    case QEL_OutputProblem::None:
-        for (const std::string& problem :
-             {TakenProblem(fileName, pair), LockProblem(fileName, pair.folder),
-              RecordProblem(fileName, pair.folder)}) {
-            if (!problem.empty()) {
-                return problem;
-            }
+    case QEL_OutputProblem::None: {
+        // A name the check found free has nothing in the way; what it found there is looked
+        // at as it found it, else once more.
+        std::string problem;
+        struct stat entry {};
+        if (check.entry) {
+            problem = TakenProblem(fileName, pair, *check.entry);
+        } else if (check.nameTaken &&
+                   fstatat(pair.folder.Fd(), pair.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0) {
+            problem = TakenProblem(fileName, pair, entry);
         }
-        return {};
+        if (problem.empty() && !folderChecked) {
+            problem = LockProblem(fileName, pair.folder);
+        }
+        if (problem.empty() && !folderChecked) {
+            problem = RecordProblem(fileName, pair.folder);
+        }
+        return problem;
+    }
     case QEL_OutputProblem::FolderMissing:
         return cannot + "the folder " + check.folder + " does not exist";
     case QEL_OutputProblem::FolderNotWritable:

@@ -8,8 +8,10 @@
 #include "platform/Kernel.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 #include <system_error>
@@ -75,12 +77,79 @@ struct Datei {
     fs::path path;
     std::optional<std::pair<dev_t, ino_t>> id;
 
+    Datei() = default;
     explicit Datei(fs::path p) : path(std::move(p)) {
         struct stat st {};
         if (stat(path.c_str(), &st) == 0) {
             id = std::make_pair(st.st_dev, st.st_ino);
         }
     }
+};
+
+// The files of a call's inputs, normalised (Normal) and looked up: the folders of a
+// path are resolved once for the call, not again for each of its files, so that a file
+// of a folder known costs one look at its own name.
+class Dateien {
+public:
+    // Datei(Normal(p)).
+    Datei Of(const fs::path& p) {
+        std::error_code ec;
+        const fs::path absolute = p.is_absolute() ? p : CurrentFolder(ec) / p;
+        const fs::path leaf = absolute.filename();
+        const std::optional<fs::path>& folder = ec || leaf.empty() || leaf == "." || leaf == ".."
+                                                    ? kNone
+                                                    : Resolved(absolute.parent_path());
+        if (!folder) {
+            return Datei(Normal(p));
+        }
+        // In a folder without a link on its path, a name that is no link is its own
+        // canonical name, and one that is not there keeps its spelling.
+        Datei file;
+        file.path = *folder / leaf;
+        struct stat st {};
+        if (lstat(file.path.c_str(), &st) != 0) {
+            return errno == ENOENT ? file : Datei(Normal(p));
+        }
+        if (S_ISLNK(st.st_mode)) {
+            return Datei(Normal(p));
+        }
+        file.id = std::make_pair(st.st_dev, st.st_ino);
+        return file;
+    }
+    // Normal(p), each once.
+    const fs::path& Normalised(const fs::path& p) {
+        auto [entry, added] = m_normal.try_emplace(p);
+        if (added) {
+            entry->second = Normal(p);
+        }
+        return entry->second;
+    }
+
+private:
+    inline static const std::optional<fs::path> kNone;
+
+    const fs::path& CurrentFolder(std::error_code& ec) {
+        if (!m_current) {
+            m_current = fs::current_path(ec);
+        }
+        return *m_current;
+    }
+    // The folder's canonical name; none when it has none.
+    const std::optional<fs::path>& Resolved(const fs::path& folder) {
+        auto [entry, added] = m_folders.try_emplace(folder);
+        if (added) {
+            std::error_code ec;
+            fs::path canonical = fs::canonical(folder, ec);
+            if (!ec) {
+                entry->second = std::move(canonical);
+            }
+        }
+        return entry->second;
+    }
+
+    std::optional<fs::path> m_current;
+    std::map<fs::path, std::optional<fs::path>> m_folders;
+    std::map<fs::path, fs::path> m_normal;
 };
 
 // Whether the name (a link not followed) stands for the output placed.
@@ -93,11 +162,11 @@ bool Names(const fs::path& name, const QEL_PlacedOutput& placed) {
 // inputs compares every run's files with every input.
 struct Lauf {
     std::string name;
-    Datei input{fs::path()};
+    Datei input;
     fs::path outputDir;
     std::string stem;
-    Datei report{fs::path()};
-    Datei result{fs::path()};
+    Datei report;
+    Datei result;
     // The report and the result under the names the run writes them: absolute, a link
     // among them not followed (the run replaces it).
     std::array<fs::path, 2> outputs;
@@ -105,24 +174,26 @@ struct Lauf {
 
 std::vector<Lauf> Plan(const ZirfOptions& options, const HostSettings& settings) {
     const auto prefix = settings.find("File/dpf");
+    Dateien dateien;
+    // Named where they land: as the system resolves the names. The output folder is one
+    // for every input.
+    const fs::path outputFolder =
+        options.outputDir.empty() ? fs::path() : fs::path(QEL_FullPath(options.outputDir));
     std::vector<Lauf> runs;
     for (const std::string& name : options.inputs) {
         Lauf run;
         run.name = name;
-        run.input = Datei(Normal(name));
-        run.outputDir =
-            options.outputDir.empty() ? run.input.path.parent_path() : Normal(options.outputDir);
+        run.input = dateien.Of(name);
+        run.outputDir = options.outputDir.empty() ? run.input.path.parent_path()
+                                                  : dateien.Normalised(options.outputDir);
         run.stem = run.input.path.stem().string();
         const fs::path reportPrefix = prefix != settings.end() && !prefix->second.empty()
                                           ? fs::path(prefix->second)
                                           : fs::path(run.stem);
-        run.report = Datei(Normal(run.outputDir / (reportPrefix.string() + kReportSuffix)));
-        run.result = Datei(Normal(run.outputDir / (run.stem + kResultSuffix)));
-        // Named where they land: as the system resolves the names.
+        run.report = dateien.Of(run.outputDir / (reportPrefix.string() + kReportSuffix));
+        run.result = dateien.Of(run.outputDir / (run.stem + kResultSuffix));
         const fs::path input = QEL_FullPath(name);
-        const fs::path folder = options.outputDir.empty()
-                                    ? input.parent_path()
-                                    : fs::path(QEL_FullPath(options.outputDir));
+        const fs::path folder = options.outputDir.empty() ? input.parent_path() : outputFolder;
         run.outputs = {QEL_FullPath((folder / (reportPrefix.string() + kReportSuffix)).string()),
                        QEL_FullPath((folder / (input.stem().string() + kResultSuffix)).string())};
         runs.push_back(run);
@@ -284,6 +355,8 @@ int RunZirfInputs(const ZirfOptions& options,
         CallSettings(options, settings, ignored);
         runs = Plan(options, settings);
     }
+    // Only the lines of a call that is not quiet name them.
+    QEL_NotePlacedOutputs(!options.quiet);
     int worst = 0;
     const std::size_t n = options.inputs.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -54,26 +54,32 @@ int Fail(int status, const std::string& reason) {
 
 // Makes the opened folder the current one for the lifetime of the object: the run's
 // relative names (its trace, its sketches, its temporary folder's fallback) are looked
-// up there, not under a path named again.
+// up there, not under a path named again. Then the call's own current folder is the
+// current one again: held open from the first run on (every run starts in it and returns
+// to it), so that a batch opens it once.
 class CurrentFolder {
 public:
     explicit CurrentFolder(const QEL_OpenFolder& folder) {
-        m_previous.Open(".");
+        CallFolder();
         if (fchdir(folder.Fd()) != 0) {
             throw std::system_error(errno, std::generic_category(),
                                     "cannot enter the output folder " + folder.Path());
         }
     }
     ~CurrentFolder() {
-        if (m_previous.IsOpen()) {
-            static_cast<void>(fchdir(m_previous.Fd()));
+        if (CallFolder() >= 0) {
+            static_cast<void>(fchdir(CallFolder()));
         }
     }
     CurrentFolder(const CurrentFolder&) = delete;
     CurrentFolder& operator=(const CurrentFolder&) = delete;
 
 private:
-    QEL_OpenFolder m_previous;
+    // Opened before the first run leaves it.
+    static int CallFolder() {
+        static const int fd = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        return fd;
+    }
 };
 
 // The document lives in the DOM library until the host is done with it.
@@ -101,11 +107,8 @@ std::string ReportName(const HostSettings& settings) {
 
 // The files a run writes over: the report and the saved result. The user's input must be
 // none of them.
-std::string OverwrittenInput(const fs::path& input, const std::vector<QEL_PairName>& pair) {
-    struct stat in {};
-    if (stat(input.c_str(), &in) != 0) {
-        return std::string();
-    }
+std::string OverwrittenInput(const fs::path& input, const struct stat& in,
+                             const std::vector<QEL_PairName>& pair) {
     for (const QEL_PairName& output : pair) {
         struct stat file {};
         if (fstatat(output.folder.Fd(), output.name.c_str(), &file, 0) == 0 &&
@@ -116,6 +119,25 @@ std::string OverwrittenInput(const fs::path& input, const std::vector<QEL_PairNa
         }
     }
     return std::string();
+}
+
+// The pair name of the report: in the output folder, as opened, where its name spells
+// that folder (the default, DIR/NAME) or none; else its folder opened where the name
+// leads from the output folder now. false with errno set as QEL_OpenPairName.
+bool OpenReportName(const std::string& reportName, const fs::path& outputDir,
+                    const QEL_OpenFolder& outputFolder, QEL_PairName& pair) {
+    const fs::path folder = fs::path(reportName).parent_path();
+    if (!folder.empty() && folder != outputDir) {
+        return QEL_OpenPairName(reportName, pair, &outputFolder);
+    }
+    pair.spelled = reportName;
+    pair.name = QEL_FileNameIn(reportName);
+    if (pair.name.empty()) {
+        errno = EISDIR;
+        return false;
+    }
+    pair.folder = outputFolder;
+    return true;
 }
 
 // Why the output folder cannot be opened, in the host's words.
@@ -171,9 +193,10 @@ int PlaceOutputs(QEL_HeldOutputs& held, int status) {
 int RunHost(const ZirfOptions& options, const std::string& inputName) {
     // Names as the system resolves them: a ".." after a link leads up from its target.
     const fs::path input = QEL_FullPath(inputName);
-    std::error_code ec;
-    if (!input.is_absolute() || !fs::is_regular_file(input, ec) ||
-        access(input.c_str(), R_OK) != 0) {
+    // The file as it is now: what the outputs are compared with before the run.
+    struct stat inputFile {};
+    if (!input.is_absolute() || stat(input.c_str(), &inputFile) != 0 ||
+        !S_ISREG(inputFile.st_mode) || access(input.c_str(), R_OK) != 0) {
         return Fail(kUsageOrInputError, "cannot read input file " + inputName);
     }
     const fs::path outputDir =
@@ -205,7 +228,7 @@ int RunHost(const ZirfOptions& options, const std::string& inputName) {
     pair[0] = {result.string(), outputFolder, name + kResultSuffix};
     if (!reportName.empty()) {
         QEL_PairName reportPair;
-        if (!QEL_OpenPairName(reportName, reportPair, &outputFolder)) {
+        if (!OpenReportName(reportName, outputDir, outputFolder, reportPair)) {
             const int failure = errno;
             return Fail(kUsageOrInputError,
                         "cannot write " + report.string() + ": " +
@@ -215,7 +238,7 @@ int RunHost(const ZirfOptions& options, const std::string& inputName) {
         }
         pair.push_back(std::move(reportPair));
     }
-    error = OverwrittenInput(input, pair);
+    error = OverwrittenInput(input, inputFile, pair);
     if (!error.empty()) {
         return Fail(kUsageOrInputError, error);
     }
@@ -227,7 +250,10 @@ int RunHost(const ZirfOptions& options, const std::string& inputName) {
     // save its result would leave a report without one.
     QEL_ForgetOutputFolders();
     for (std::size_t i = 0; i < pair.size(); ++i) {
-        error = OutputFileProblem(i == 0 ? result.string() : report.string(), pair[i]);
+        // A folder that passed for one output passes for the other a moment later.
+        const bool folderChecked = i > 0 && pair[i].folder.Id() == pair[0].folder.Id();
+        error =
+            OutputFileProblem(i == 0 ? result.string() : report.string(), pair[i], folderChecked);
         if (!error.empty()) {
             return Fail(kUsageOrInputError, error);
         }

@@ -2,6 +2,7 @@
 
 #include "platform/AbortCleanup.h"
 #include "platform/FolderLocks.h"
+#include "platform/HeldOutputs.h"
 #include "platform/Kernel.h"
 #include "platform/OpenFolder.h"
 #include "platform/OutputFolderTidy.h"
@@ -50,13 +51,43 @@ RunFolderState& Active() {
 // What was swept in this process: the folders of dead runs and the outputs they left
 // grow with the files of a folder, and a batch into one folder would pay for each of its
 // files once per input. A folder is known by what it is, not by the path that names it.
+bool FirstSweepOf(const QEL_FolderId& folder) {
+    static std::set<QEL_FolderId> swept;
+    return swept.insert(folder).second;
+}
+
+// The same for a folder named by its path.
 bool FirstSweepOf(const std::string& path) {
-    static std::set<std::pair<dev_t, ino_t>> swept;
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && FirstSweepOf(QEL_FolderId{info.st_dev, info.st_ino});
+}
+
+// The same for the temporary folder, which every run of a call names alike: a name
+// swept once in the process is not looked at again.
+bool FirstSweepOfTemporaryFolder(const std::string& path) {
+    static std::set<std::string> named;
+    if (named.count(path) > 0) {
+        return false;
+    }
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         return false;
     }
-    return swept.emplace(info.st_dev, info.st_ino).second;
+    named.insert(path);
+    return FirstSweepOf(QEL_FolderId{info.st_dev, info.st_ino});
+}
+
+// The current folder, open: the folder of the pair the host holds open where it is that
+// one (the host runs in its output folder), else opened now. Not open when it cannot be
+// opened.
+QEL_OpenFolder CurrentFolder() {
+    QEL_OpenFolder current;
+    struct stat info {};
+    if (stat(".", &info) == 0 && QEL_HeldFolder({info.st_dev, info.st_ino}, current)) {
+        return current;
+    }
+    current.Open(".");
+    return current;
 }
 
 // Six letters or digits as mkdtemp takes them, from the system's random source.
@@ -136,27 +167,27 @@ void SweepStaleRunFolders(const std::string& where, const std::string& prefix) {
 }
 
 std::string FolderPattern(const std::string& prefix) {
-    return prefix + std::to_string(getpid()) + kUniqueSuffix;
+    return prefix + std::to_string(QEL_ProcessId()) + kUniqueSuffix;
 }
 
 } // namespace
 
 RunTempFolder::RunTempFolder() {
     const std::string hidden = std::string(".") + kFolderPrefix;
-    if (FirstSweepOf(QEL_GetTempFolder())) {
+    if (FirstSweepOfTemporaryFolder(QEL_GetTempFolder())) {
         SweepStaleRunFolders(QEL_GetTempFolder(), kFolderPrefix);
     }
     // The current folder is the output folder: what a process killed while it put its
     // outputs in place there left is completed before anything else, and the hidden
     // files of outputs left by processes killed outright go.
-    if (FirstSweepOf(".")) {
-        SweepStaleRunFolders(".", hidden);
-    }
     {
-        QEL_OpenFolder current;
+        const QEL_OpenFolder current = CurrentFolder();
+        if (current.IsOpen() ? FirstSweepOf(current.Id()) : FirstSweepOf(".")) {
+            SweepStaleRunFolders(".", hidden);
+        }
         QEL_FolderLocks outputFolder;
         std::string unlockable;
-        if (current.Open(".")) {
+        if (current.IsOpen()) {
             QEL_LockOutputFolders(outputFolder, {current}, unlockable);
         }
     }
@@ -164,7 +195,7 @@ RunTempFolder::RunTempFolder() {
     // folder itself is made with the first file that goes into it.
     RunFolderState& active = Active();
     active.base = QEL_GetTempFolder();
-    active.name = active.base + kFolderPrefix + std::to_string(getpid()) + RandomSuffix();
+    active.name = active.base + kFolderPrefix + std::to_string(QEL_ProcessId()) + RandomSuffix();
     QEL_SetRunTempFolder(active.name);
 }
 

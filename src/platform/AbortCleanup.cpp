@@ -31,11 +31,13 @@ constexpr std::size_t kTemporaryOutputs = 4;
 
 // An entry noted for a stop: its folder, held open since it was noted, and its name
 // there. The handler works on the folder so held, whatever a path to it leads to by then.
+// A folder noted by its path is the place's own descriptor; one noted as an open folder
+// is shared with it (held here as long as the entry is noted).
 struct Place {
     volatile std::sig_atomic_t inUse = 0;
     int folder = -1;
-    dev_t device = 0;
-    ino_t inode = 0;
+    QEL_OpenFolder shared;
+    QEL_FolderId id;
     std::array<char, kNameBytes> name{};
 };
 
@@ -46,38 +48,53 @@ std::array<Place, kTemporaryOutputs> g_temporaryOutputs;
 void Release(Place& place) {
     place.inUse = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    if (place.folder >= 0) {
+    if (place.shared.IsOpen()) {
+        place.shared = QEL_OpenFolder();
+    } else if (place.folder >= 0) {
         close(place.folder);
-        place.folder = -1;
     }
+    place.folder = -1;
 }
 
-// Notes the name in the folder (the descriptor becomes the place's); false when it does
+// Notes the name in the folder, which the place holds from now on; false when it does
 // not fit.
-bool Note(Place& place, int folder, const std::string& name) {
-    Release(place);
-    struct stat info {};
-    if (folder < 0 || name.empty() || name.size() >= place.name.size() ||
-        fstat(folder, &info) != 0) {
-        if (folder >= 0) {
-            close(folder);
-        }
+bool Note(Place& place, const QEL_FolderId& id, const std::string& name) {
+    if (name.empty() || name.size() >= place.name.size()) {
+        Release(place);
         return false;
     }
-    place.folder = folder;
-    place.device = info.st_dev;
-    place.inode = info.st_ino;
+    place.id = id;
     std::memcpy(place.name.data(), name.c_str(), name.size() + 1);
     std::atomic_signal_fence(std::memory_order_seq_cst);
     place.inUse = 1;
     return true;
 }
 
-// Whether the place notes the name in the folder open as `folder`.
-bool Notes(const Place& place, int folder, const std::string& name) {
+// Notes the name in the folder open as `folder` (the descriptor becomes the place's).
+bool NoteOwn(Place& place, int folder, const std::string& name) {
+    Release(place);
     struct stat info {};
-    return place.inUse != 0 && fstat(folder, &info) == 0 && info.st_dev == place.device &&
-           info.st_ino == place.inode && name == place.name.data();
+    if (folder < 0 || fstat(folder, &info) != 0) {
+        if (folder >= 0) {
+            close(folder);
+        }
+        return false;
+    }
+    place.folder = folder;
+    return Note(place, {info.st_dev, info.st_ino}, name);
+}
+
+// Notes the name in the open folder, which the place shares.
+bool NoteShared(Place& place, const QEL_OpenFolder& folder, const std::string& name) {
+    Release(place);
+    place.shared = folder;
+    place.folder = folder.Fd();
+    return Note(place, folder.Id(), name);
+}
+
+// Whether the place notes the name in the folder of that identity.
+bool Notes(const Place& place, const QEL_FolderId& id, const std::string& name) {
+    return place.inUse != 0 && name == place.name.data() && id == place.id;
 }
 
 // The folder of a path, opened as the system resolves it now, and the name in it; -1
@@ -217,13 +234,12 @@ bool QEL_SetAbortPath(QEL_AbortPath kind, const std::string& path) {
         }
         return false;
     }
-    return Note(*place, folder, name);
+    return NoteOwn(*place, folder, name);
 }
 
 bool QEL_SetAbortEntry(QEL_AbortPath kind, const QEL_OpenFolder& folder, const std::string& name) {
     Place* place = FreePlace(kind);
-    return place != nullptr && folder.IsOpen() &&
-           Note(*place, fcntl(folder.Fd(), F_DUPFD_CLOEXEC, 0), name);
+    return place != nullptr && folder.IsOpen() && NoteShared(*place, folder, name);
 }
 
 void QEL_ClearAbortPath(QEL_AbortPath kind, const std::string& path) {
@@ -233,8 +249,10 @@ void QEL_ClearAbortPath(QEL_AbortPath kind, const std::string& path) {
     }
     std::string name;
     const int folder = path.empty() ? -1 : OpenFolderOf(path, name);
+    struct stat info {};
+    const bool found = folder >= 0 && fstat(folder, &info) == 0;
     for (Place& p : g_temporaryOutputs) {
-        if (path.empty() || (folder >= 0 && Notes(p, folder, name))) {
+        if (path.empty() || (found && Notes(p, {info.st_dev, info.st_ino}, name))) {
             Release(p);
         }
     }
@@ -245,7 +263,7 @@ void QEL_ClearAbortPath(QEL_AbortPath kind, const std::string& path) {
 
 void QEL_ClearAbortEntry(const QEL_OpenFolder& folder, const std::string& name) {
     for (Place& p : g_temporaryOutputs) {
-        if (folder.IsOpen() && Notes(p, folder.Fd(), name)) {
+        if (folder.IsOpen() && Notes(p, folder.Id(), name)) {
             Release(p);
         }
     }
@@ -276,11 +294,23 @@ void QEL_InstallAbortHandlers() {
     }
 }
 
+namespace {
+
+// How many deferrals of this thread are under way: the signals are held back from the
+// first to the end of the last, so one within another asks the system nothing.
+thread_local int t_deferrals = 0;
+
+} // namespace
+
 QEL_AbortDeferred::QEL_AbortDeferred() {
-    const sigset_t stop = StopSignals();
-    sigprocmask(SIG_BLOCK, &stop, &m_previous);
+    if (t_deferrals++ == 0) {
+        const sigset_t stop = StopSignals();
+        sigprocmask(SIG_BLOCK, &stop, &m_previous);
+    }
 }
 
 QEL_AbortDeferred::~QEL_AbortDeferred() {
-    sigprocmask(SIG_SETMASK, &m_previous, nullptr);
+    if (--t_deferrals == 0) {
+        sigprocmask(SIG_SETMASK, &m_previous, nullptr);
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/OpenFolder.h"
 
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // An entry under a name in a folder that a file renamed to that name cannot replace: a
@@ -16,3 +17,6 @@ struct QEL_EntryInTheWay {
 };
 
 QEL_EntryInTheWay QEL_FindEntryInTheWay(const QEL_OpenFolder& folder, const std::string& name);
+// The same for the entry under the name as it was just looked at (lstat).
+QEL_EntryInTheWay QEL_EntryInTheWayOf(const QEL_OpenFolder& folder, const std::string& name,
+                                      const struct stat& entry);

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Held {
     std::vector<QEL_PairName> pair;
     std::vector<QEL_TemporaryOutput> files;
     std::vector<QEL_PlacedOutput> placed;
+    bool notePlaced = true;
 };
 
 Held& TheHeld() {
@@ -28,12 +30,22 @@ Held& TheHeld() {
     return held;
 }
 
-// Notes the output whose name was just taken, as it stands now under its name.
-void NotePlaced(const QEL_TemporaryOutput& file) {
-    struct stat info {};
-    if (fstatat(file.Folder().Fd(), file.FileName().c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+// Notes the outputs whose names were just taken, as they stand now under their names:
+// their folder named as the system names it now, once for the outputs of one folder.
+void NotePlaced(const std::vector<QEL_TemporaryOutput>& files) {
+    std::vector<std::pair<QEL_FolderId, std::string>> paths;
+    for (const QEL_TemporaryOutput& file : files) {
+        struct stat info {};
+        if (fstatat(file.Folder().Fd(), file.FileName().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            continue;
+        }
+        auto known = std::find_if(paths.begin(), paths.end(),
+                                  [&file](const auto& p) { return p.first == file.Folder().Id(); });
+        if (known == paths.end()) {
+            known = paths.insert(paths.end(), {file.Folder().Id(), file.Folder().CurrentPath()});
+        }
         TheHeld().placed.push_back(
-            {file.Folder().CurrentPath() + "/" + file.FileName(), info.st_dev, info.st_ino});
+            {known->second + "/" + file.FileName(), info.st_dev, info.st_ino});
     }
 }
 
@@ -152,8 +164,8 @@ bool QEL_HeldOutputs::Place(std::string& error) {
         unlinkat(name->folder.Fd(), name->name.c_str(), 0);
     }
     QEL_RemovePendingRecord(locks, steps);
-    for (const QEL_TemporaryOutput& file : files) {
-        NotePlaced(file);
+    if (TheHeld().notePlaced) {
+        NotePlaced(files);
     }
     return true;
 }
@@ -166,12 +178,27 @@ void QEL_ForgetPlacedOutputs() {
     TheHeld().placed.clear();
 }
 
+void QEL_NotePlacedOutputs(bool note) {
+    TheHeld().notePlaced = note;
+}
+
 bool QEL_HeldPairName(const std::string& fileName, QEL_OpenFolder& folder, std::string& name) {
     const Held& held = TheHeld();
     for (const QEL_PairName& pair : held.pair) {
         if (held.active && pair.spelled == fileName && pair.folder.IsOpen()) {
             folder = pair.folder;
             name = pair.name;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QEL_HeldFolder(const QEL_FolderId& id, QEL_OpenFolder& folder) {
+    const Held& held = TheHeld();
+    for (const QEL_PairName& pair : held.pair) {
+        if (held.active && pair.folder.IsOpen() && pair.folder.Id() == id) {
+            folder = pair.folder;
             return true;
         }
     }

@@ -62,10 +62,17 @@ struct QEL_PlacedOutput {
 // were written: a host names them where they landed.
 const std::vector<QEL_PlacedOutput>& QEL_PlacedOutputs();
 void QEL_ForgetPlacedOutputs();
+// Whether Place notes them (on unless a host says it names none: noting asks the system
+// where each landed).
+void QEL_NotePlacedOutputs(bool note);
 
 // While outputs are held: the folder and the name of the pair's name spelled as
 // fileName; false for a name that is none of the pair's.
 bool QEL_HeldPairName(const std::string& fileName, QEL_OpenFolder& folder, std::string& name);
+
+// While outputs are held: the folder of the pair that is the one of that identity, as
+// it was opened; false when none is.
+bool QEL_HeldFolder(const QEL_FolderId& id, QEL_OpenFolder& folder);
 
 // Takes a whole output's file while outputs are held (an earlier one for the same target
 // goes); false, leaving the file to the caller, while they are not.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <link.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -138,6 +139,16 @@ bool QEL_IsRunTempFile(const std::string& fileName) {
 int QEL_DeleteFile(const std::string& fileName) {
     // unlink, not remove: a name that happens to be a folder is never taken away.
     return unlink(fileName.c_str()) == 0 ? 1 : 0;
+}
+
+int QEL_ProcessId() {
+    // 0 until asked, and again in a child, which has an id of its own.
+    static pid_t id = 0;
+    static const bool forgottenInChildren = pthread_atfork(nullptr, nullptr, [] { id = 0; }) == 0;
+    if (id == 0 || !forgottenInChildren) {
+        id = getpid();
+    }
+    return static_cast<int>(id);
 }
 
 const char* QEL_NullDevice() {

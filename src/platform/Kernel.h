@@ -34,6 +34,9 @@ bool QEL_IsRunTempFile(const std::string& fileName);
 // Deletes a file; 1 when it was deleted, 0 when it did not exist or could not go.
 int QEL_DeleteFile(const std::string& fileName);
 
+// The id of this process, asked of the system once (and again in a child after a fork).
+int QEL_ProcessId();
+
 // The device that swallows everything written to it.
 const char* QEL_NullDevice();
 

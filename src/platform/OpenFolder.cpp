@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace {
 
@@ -24,33 +23,8 @@ std::string PathOfDescriptor(int fd) {
 
 } // namespace
 
-QEL_OpenFolder::~QEL_OpenFolder() {
-    Close();
-}
-
-QEL_OpenFolder::QEL_OpenFolder(const QEL_OpenFolder& other)
-    : m_fd(other.m_fd >= 0 ? fcntl(other.m_fd, F_DUPFD_CLOEXEC, 0) : -1), m_id(other.m_id),
-      m_path(other.m_path) {}
-
-QEL_OpenFolder& QEL_OpenFolder::operator=(const QEL_OpenFolder& other) {
-    if (this != &other) {
-        QEL_OpenFolder copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-QEL_OpenFolder::QEL_OpenFolder(QEL_OpenFolder&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_id(other.m_id), m_path(std::move(other.m_path)) {}
-
-QEL_OpenFolder& QEL_OpenFolder::operator=(QEL_OpenFolder&& other) noexcept {
-    if (this != &other) {
-        Close();
-        m_fd = std::exchange(other.m_fd, -1);
-        m_id = other.m_id;
-        m_path = std::move(other.m_path);
-    }
-    return *this;
+QEL_OpenFolder::Descriptor::~Descriptor() {
+    close(fd);
 }
 
 bool QEL_OpenFolder::Open(const std::string& path, const QEL_OpenFolder* base) {
@@ -72,7 +46,7 @@ bool QEL_OpenFolder::Open(const std::string& path, const QEL_OpenFolder* base) {
         errno = failure;
         return false;
     }
-    m_fd = fd;
+    m_descriptor = std::make_shared<const Descriptor>(fd);
     m_id = {info.st_dev, info.st_ino};
     m_path = PathOfDescriptor(fd);
     if (m_path.empty()) {
@@ -95,14 +69,12 @@ std::string QEL_OpenFolder::PathOf(const std::string& name) const {
 }
 
 std::string QEL_OpenFolder::CurrentPath() const {
-    const std::string now = m_fd >= 0 ? PathOfDescriptor(m_fd) : std::string();
+    const std::string now = IsOpen() ? PathOfDescriptor(Fd()) : std::string();
     return now.empty() ? m_path : now;
 }
 
 void QEL_OpenFolder::Close() {
-    if (m_fd >= 0) {
-        close(std::exchange(m_fd, -1));
-    }
+    m_descriptor.reset();
     m_id = {};
     m_path.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 
@@ -16,16 +17,11 @@ struct QEL_FolderId {
 // link's target). Every step on a file in it goes through the open folder (openat,
 // renameat, unlinkat relative to it), so that a name changed between two steps (a link
 // put in the place of a folder of the path) cannot send a later step elsewhere. Opened
-// for reaching files only: a folder that cannot be read opens too.
+// for reaching files only: a folder that cannot be read opens too. A copy shares the
+// descriptor (it is the same folder, however many hold it: a second descriptor would cost
+// a system call to make and one to close), which closes with the last of them.
 class QEL_OpenFolder {
 public:
-    QEL_OpenFolder() = default;
-    ~QEL_OpenFolder();
-    QEL_OpenFolder(const QEL_OpenFolder& other);
-    QEL_OpenFolder& operator=(const QEL_OpenFolder& other);
-    QEL_OpenFolder(QEL_OpenFolder&& other) noexcept;
-    QEL_OpenFolder& operator=(QEL_OpenFolder&& other) noexcept;
-
     // Opens the folder the path names (a relative one in `base`, the current folder
     // without one); false with errno set when it cannot be opened or is no folder.
     bool Open(const std::string& path, const QEL_OpenFolder* base = nullptr);
@@ -33,8 +29,8 @@ public:
     // current folder) without one. false with errno set.
     bool OpenFolderOf(const std::string& fileName, const QEL_OpenFolder* base = nullptr);
 
-    bool IsOpen() const { return m_fd >= 0; }
-    int Fd() const { return m_fd; }
+    bool IsOpen() const { return m_descriptor != nullptr; }
+    int Fd() const { return m_descriptor != nullptr ? m_descriptor->fd : -1; }
     const QEL_FolderId& Id() const { return m_id; }
     // The folder's full path as the system resolved it.
     const std::string& Path() const { return m_path; }
@@ -45,9 +41,18 @@ public:
     std::string CurrentPath() const;
 
 private:
+    // The open descriptor, closed when the last folder that holds it goes.
+    struct Descriptor {
+        explicit Descriptor(int open) : fd(open) {}
+        ~Descriptor();
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        int fd;
+    };
+
     void Close();
 
-    int m_fd = -1;
+    std::shared_ptr<const Descriptor> m_descriptor;
     QEL_FolderId m_id;
     std::string m_path;
 };

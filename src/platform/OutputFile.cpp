@@ -71,7 +71,10 @@ QEL_OutputCheck CheckNames(const Location& at) {
         check.problem = QEL_OutputProblem::IsFolder;
         return check;
     }
-    if (fstatat(at.folder.Fd(), at.name.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (fstatat(at.folder.Fd(), at.name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
+        check.nameTaken = errno != ENOENT;
+    } else {
+        check.entry = file;
         if (S_ISDIR(file.st_mode)) {
             check.problem = QEL_OutputProblem::IsFolder;
             return check;

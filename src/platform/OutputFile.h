@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 // Output files of a run (the report, the result document): checked before a run
 // starts, and written whole beside the target and renamed into place (TemporaryOutput.h),
@@ -20,9 +22,11 @@ enum class QEL_OutputProblem {
 
 struct QEL_OutputCheck {
     QEL_OutputProblem problem = QEL_OutputProblem::None;
-    std::string folder; // the file's folder
-    int error = 0;      // for a folder that cannot be written: the system's error
-    std::string reason; // and its words
+    std::string folder;    // the file's folder
+    int error = 0;         // for a folder that cannot be written: the system's error
+    std::string reason;    // and its words
+    bool nameTaken = true; // whether an entry stands under the name (unless it was found free)
+    std::optional<struct stat> entry; // the entry under the name as the check saw it (lstat)
 };
 
 // Whether the file can be written (made anew or replaced). Whether its folder takes a

@@ -1,5 +1,6 @@
 #include "platform/OutputFolderTidy.h"
 
+#include "platform/Kernel.h"
 #include "platform/PendingOutputs.h"
 #include "platform/TemporaryOutput.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 bool ProcessLives(pid_t id) {
-    return id == getpid() || kill(id, 0) == 0 || errno != ESRCH;
+    return id == QEL_ProcessId() || kill(id, 0) == 0 || errno != ESRCH;
 }
 
 bool Unheld(int folderFd, const std::string& name, bool folder) {
@@ -34,10 +35,14 @@ bool Unheld(int folderFd, const std::string& name, bool folder) {
 // The folders named by the records left in the held folders that are not held yet: each
 // opened by the path the record gives, and taken only when it is still the folder the
 // record names.
-std::vector<QEL_OpenFolder> FoldersOfRecords(const QEL_FolderLocks& locks) {
+// `recorded` tells whether any entry stood under the name of a held folder's record.
+std::vector<QEL_OpenFolder> FoldersOfRecords(const QEL_FolderLocks& locks, bool& recorded) {
     std::vector<QEL_OpenFolder> missing;
     for (const QEL_OpenFolder& folder : locks.Folders()) {
-        for (const QEL_PendingStep& step : QEL_ReadPendingRecord(folder)) {
+        bool there = false;
+        const std::vector<QEL_PendingStep> steps = QEL_ReadPendingRecord(folder, &there);
+        recorded = recorded || there;
+        for (const QEL_PendingStep& step : steps) {
             QEL_OpenFolder other;
             const bool known =
                 locks.Find(step.folderId) != nullptr ||
@@ -86,8 +91,9 @@ bool QEL_LockOutputFolders(QEL_FolderLocks& locks, const std::vector<QEL_OpenFol
     }
     // Each round locks at least one folder more; all of them are taken anew in their
     // order, so that the process never waits while it holds a folder out of order.
-    for (std::vector<QEL_OpenFolder> missing = FoldersOfRecords(locks); !missing.empty();
-         missing = FoldersOfRecords(locks)) {
+    bool recorded = false;
+    for (std::vector<QEL_OpenFolder> missing = FoldersOfRecords(locks, recorded); !missing.empty();
+         missing = FoldersOfRecords(locks, recorded)) {
         std::string ignored;
         if (!locks.Lock(missing, ignored)) {
             // A folder of the record that cannot be locked: its record is not followed.
@@ -97,9 +103,13 @@ bool QEL_LockOutputFolders(QEL_FolderLocks& locks, const std::vector<QEL_OpenFol
             break;
         }
     }
+    // No record stood under the names of the folders held since they were locked, and no
+    // other process puts one there while they are: there is nothing to complete or remove.
     const std::vector<QEL_OpenFolder> held = locks.Folders();
     for (const QEL_OpenFolder& folder : held) {
-        QEL_CompletePendingRecord(locks, folder);
+        if (recorded) {
+            QEL_CompletePendingRecord(locks, folder);
+        }
     }
     for (const QEL_OpenFolder& folder : held) {
         SweepStaleOutputs(folder);

@@ -134,9 +134,12 @@ std::optional<std::string> ReadAll(int fd) {
 // and without waiting on a FIFO, checked on what was opened (a regular file of this user
 // with one link: another's, or a name linked to another file, is none of this run's) and
 // read once. Any other case is no record.
-std::optional<std::string> OwnRecordBytes(const RecordAt& record) {
+std::optional<std::string> OwnRecordBytes(const RecordAt& record, bool* there = nullptr) {
     const int fd = openat(record.folder->Fd(), record.name.c_str(),
                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (there != nullptr) {
+        *there = fd >= 0 || errno != ENOENT;
+    }
     if (fd < 0) {
         return std::nullopt;
     }
@@ -327,8 +330,8 @@ void QEL_RemovePendingRecord(const QEL_FolderLocks& locks,
     }
 }
 
-std::vector<QEL_PendingStep> QEL_ReadPendingRecord(const QEL_OpenFolder& folder) {
-    const std::optional<std::string> bytes = OwnRecordBytes(RecordOf(folder));
+std::vector<QEL_PendingStep> QEL_ReadPendingRecord(const QEL_OpenFolder& folder, bool* there) {
+    const std::optional<std::string> bytes = OwnRecordBytes(RecordOf(folder), there);
     return bytes ? Steps(*bytes, folder.Id()) : std::vector<QEL_PendingStep>();
 }
 

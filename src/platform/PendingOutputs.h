@@ -48,8 +48,10 @@ void QEL_RemovePendingRecord(const QEL_FolderLocks& locks,
                              const std::vector<QEL_PendingStep>& steps);
 
 // The steps of this user's record left in the folder; empty when there is none or it is
-// none a run leaves.
-std::vector<QEL_PendingStep> QEL_ReadPendingRecord(const QEL_OpenFolder& folder);
+// none a run leaves. `there` (when given) tells whether any entry stood under the
+// record's name.
+std::vector<QEL_PendingStep> QEL_ReadPendingRecord(const QEL_OpenFolder& folder,
+                                                   bool* there = nullptr);
 // Completes the steps of the record left in the folder when the locks hold every folder
 // it names and each holds the same record: each hidden file still there takes its name
 // (those gone took theirs before), each target to remove goes, and so does the record,

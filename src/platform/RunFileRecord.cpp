@@ -22,7 +22,8 @@ void QEL_RecordRunFile(const std::string& fileName) {
 }
 
 bool QEL_IsRunFile(const std::string& fileName) {
-    return !fileName.empty() && Record().count(QEL_FullPath(fileName)) > 0;
+    // Without a file recorded the name is none of them, however the current folder spells it.
+    return !fileName.empty() && !Record().empty() && Record().count(QEL_FullPath(fileName)) > 0;
 }
 
 int QEL_DeleteRunFiles(const std::string& keep) {

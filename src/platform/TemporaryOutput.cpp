@@ -1,6 +1,7 @@
 #include "platform/TemporaryOutput.h"
 
 #include "platform/AbortCleanup.h"
+#include "platform/Kernel.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,7 +24,7 @@ constexpr std::size_t kRandomDigits = 16;
 std::string HiddenNameFor(const std::string& name) {
     static std::mt19937_64 random{std::random_device{}()};
     char suffix[48];
-    std::snprintf(suffix, sizeof suffix, ".%ld-%016llx", static_cast<long>(getpid()),
+    std::snprintf(suffix, sizeof suffix, ".%ld-%016llx", static_cast<long>(QEL_ProcessId()),
                   static_cast<unsigned long long>(random()));
     return "." + name + suffix + ".tmp";
 }
@@ -145,8 +146,11 @@ bool QEL_TemporaryOutput::CreateInFolder() {
     if (m_fd < 0) {
         return false;
     }
-    // Held while the process has it: a later run leaves it alone.
-    flock(m_fd, LOCK_EX | LOCK_NB);
+    // Held while the process has it: a later run leaves it alone. A file without a name
+    // is seen by none and is held when it takes one (Name).
+    if (!m_hidden.empty()) {
+        flock(m_fd, LOCK_EX | LOCK_NB);
+    }
     return true;
 }
 
@@ -169,6 +173,7 @@ bool QEL_TemporaryOutput::Name() {
         return true;
     }
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    flock(m_fd, LOCK_EX | LOCK_NB);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string name = HiddenNameFor(m_name);
         // Named and noted at one go: a stop in between would leave it behind.

@@ -231,9 +231,13 @@ int StoppeKind(const Lage& lage, const std::function<void()>& vorDemSignal = {})
             vorDemSignal();
         }
         {
-            // A signal while the step must complete waits for its end.
+            // A signal while the step must complete waits for its end, also when it comes
+            // in a part of the step that defers on its own: the part's end is not the step's.
             const QEL_AbortDeferred deferred;
-            raise(SIGTERM);
+            {
+                const QEL_AbortDeferred part;
+                raise(SIGTERM);
+            }
             ScratchFolder::Write(lage.laufOrdner.parent_path() / "schritt.txt", "fertig");
         }
         _exit(0);

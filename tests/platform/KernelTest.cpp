@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -43,6 +45,20 @@ TEST(Kernel, NullDeviceSwallowsWrites) {
     ASSERT_NE(f, nullptr);
     EXPECT_GT(std::fprintf(f, "Parameter x"), 0);
     std::fclose(f);
+}
+
+// The id is asked of the system once: a child made by fork has an id of its own and must
+// not name its files (hidden outputs, a run's folder) after its parent's.
+TEST(Kernel, TheProcessIdIsThisProcessesAlsoInAChild) {
+    EXPECT_EQ(QEL_ProcessId(), getpid());
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(QEL_ProcessId() == getpid() && QEL_ProcessId() != getppid() ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(QEL_ProcessId(), getpid());
 }
 
 TEST(Kernel, ModuleFileIsTheLoadedBinary) {

@@ -96,7 +96,10 @@ QEL_HENHMETAFILE Picture(const char* name, const char* file, const char* cadName
     try {
         std::unique_ptr<EmfWriter> metafile;
         if (!fileName.empty() && withFile) {
-            QEL_DeleteFile(fileName);
+            // A picture of the run's own folder stays in memory and never was a file there.
+            if (!QEL_IsRunTempFile(fileName)) {
+                QEL_DeleteFile(fileName);
+            }
             // Without a member plot there is nothing to draw: no picture, no file.
             if (State().plot != nullptr) {
                 metafile = std::make_unique<EmfWriter>();

@@ -122,7 +122,10 @@ int Plot_Init(int n, float charHeight, float charWidth, const char*, float world
         // The temporary folder is the run's own while a run is under way.
         fileName = QEL_GetTempFolder() +
                    (pictureName.empty() ? std::string("plt1.tmp") : pictureName + ".emf");
-        QEL_DeleteFile(fileName);
+        // A picture of the run's own folder stays in memory and never was a file there.
+        if (!QEL_IsRunTempFile(fileName)) {
+            QEL_DeleteFile(fileName);
+        }
     }
     if (cad != 0) {
         cadName = pictureName;
