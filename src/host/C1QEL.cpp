@@ -82,13 +82,12 @@ std::string NowFormatted(const char* format) {
     return buffer;
 }
 
-// Opens a diagnostic file: the named one (or its default) for a developer, else none
-// (a null handle, which every writer of the files passes over: what no one reads is not
-// written at all). Failures are swallowed and give a null handle too. The file is made
-// anew, so that a link of its name is replaced, never written through.
+// Opens a diagnostic file: the named one (or its default) for a developer, else the
+// null device. Failures are swallowed and give a null handle. The file is made anew, so
+// that a link of its name is replaced, never written through.
 FILE* OpenDiagnosticFile(const std::string& name, const char* defaultName) {
     if (!C1QEL::IsDeveloper()) {
-        return nullptr;
+        return std::fopen(QEL_NullDevice(), "w");
     }
     const int fd = QEL_CreateReplacingFile(name.empty() ? defaultName : name);
     FILE* file = fd >= 0 ? fdopen(fd, "w") : nullptr;

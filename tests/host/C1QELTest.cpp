@@ -297,17 +297,13 @@ TEST_F(C1QELTest, DeveloperGetsTraceAndDumpFiles) {
     EXPECT_TRUE(std::regex_match(ScratchFolder::Read("X.X"), header)) << ScratchFolder::Read("X.X");
 }
 
-TEST_F(C1QELTest, WithoutTheSwitchNoFileIsOpenedAndTheirWritersPassOver) {
+TEST_F(C1QELTest, WithoutTheSwitchTheFilesGoToTheNullDevice) {
     const ScratchFolder scratch("qel_nul");
     EnvGuard user("QELUSER", "Kestl");
     ParsedDoc doc(kPlainDocument);
     C1QEL qel("", "", doc.handle, 1, 1, 1);
-    g_pDump = qel.OpenDumpFile("mydump");
-    g_pTrace = qel.OpenTraceFile("");
-    EXPECT_EQ(g_pDump, nullptr);
-    EXPECT_EQ(g_pTrace, nullptr);
-    EXPECT_EQ(qel.Dump("ZIRF_Calc"), 1);
-    TracePrintf("\nnothing %d", 1);
+    EXPECT_NE(qel.OpenDumpFile("mydump"), nullptr);
+    EXPECT_NE(qel.OpenTraceFile(""), nullptr);
     EXPECT_TRUE(fs::is_empty(scratch.path()));
 }
 
@@ -335,8 +331,6 @@ TEST_F(C1QELTest, FatalErrorClosesTheFilesOnceAndForgetsTheGlobals) {
 
 TEST_F(C1QELTest, ClosingForgetsTheGlobalHandles) {
     const ScratchFolder scratch("qel_close");
-    // The developer's files: without the switch there are none to close.
-    EnvGuard user("QELUSER", "KESTL");
     ParsedDoc doc(kPlainDocument);
     C1QEL qel("", "", doc.handle, 1, 1, 1);
     g_pDump = qel.OpenDumpFile("");
