@@ -62,21 +62,6 @@ bool FirstSweepOf(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && FirstSweepOf(QEL_FolderId{info.st_dev, info.st_ino});
 }
 
-// The same for the temporary folder, which every run of a call names alike: a name
-// swept once in the process is not looked at again.
-bool FirstSweepOfTemporaryFolder(const std::string& path) {
-    static std::set<std::string> named;
-    if (named.count(path) > 0) {
-        return false;
-    }
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        return false;
-    }
-    named.insert(path);
-    return FirstSweepOf(QEL_FolderId{info.st_dev, info.st_ino});
-}
-
 // The current folder, open: the folder of the pair the host holds open where it is that
 // one (the host runs in its output folder), else opened now. Not open when it cannot be
 // opened.
@@ -174,7 +159,9 @@ std::string FolderPattern(const std::string& prefix) {
 
 RunTempFolder::RunTempFolder() {
     const std::string hidden = std::string(".") + kFolderPrefix;
-    if (FirstSweepOfTemporaryFolder(QEL_GetTempFolder())) {
+    // Looked up for every run: a relative TMPDIR, or a link in its path re-pointed between
+    // two inputs, names another folder, swept the first time a run meets it.
+    if (FirstSweepOf(QEL_GetTempFolder())) {
         SweepStaleRunFolders(QEL_GetTempFolder(), kFolderPrefix);
     }
     // The current folder is the output folder: what a process killed while it put its

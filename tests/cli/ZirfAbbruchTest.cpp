@@ -207,6 +207,33 @@ TEST(ZirfAbbruch, AStartingRunSweepsWhatDeadRunsLeftOnly) {
     EXPECT_EQ(Entries(tmp).size(), 5U);
 }
 
+// A temporary folder named relative to the output folder is another folder for inputs in
+// other folders: each one a run of the call meets is swept of what dead runs left.
+TEST(ZirfAbbruch, EveryTemporaryFolderARunMeetsIsSwept) {
+    const ScratchFolder folder("abbruch_relativ");
+    const std::string tot = std::to_string(DeadProcess());
+    std::vector<std::string> eingaben;
+    std::vector<fs::path> verwaist;
+    for (const char* ausgabe : {"a", "b"}) {
+        const fs::path ordner = folder.path() / ausgabe;
+        verwaist.push_back(ordner / "tmp" / ("zirf-run-" + tot + "-abc123"));
+        fs::create_directories(verwaist.back());
+        ScratchFolder::Write(ordner / "wand.xml", ExampleText("kragwand.xml"));
+        eingaben.push_back((ordner / "wand.xml").string());
+    }
+    std::vector<std::string> args = {"-q"};
+    args.insert(args.end(), eingaben.begin(), eingaben.end());
+    const pid_t pid = StartZirf(args, {"TMPDIR=tmp"}, folder.path() / "zirf.err");
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ScratchFolder::Read(folder.path() / "zirf.err");
+    for (const fs::path& rest : verwaist) {
+        EXPECT_FALSE(fs::exists(rest)) << rest;
+    }
+}
+
 // What the handler takes away, in a child that stops itself; the exit status of the
 // child.
 struct Lage {
