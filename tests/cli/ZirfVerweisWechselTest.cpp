@@ -140,6 +140,37 @@ TEST_F(ZirfVerweisWechsel, AnOutputFolderLinkRePointedMidRunKeepsThePairInItsFol
     }
 }
 
+// The output folder is opened anew for every input of a call: a link re-pointed after the
+// first input's pair is written leads the second input's pair to where it leads then.
+TEST_F(ZirfVerweisWechsel, AnOutputFolderLinkRePointedBetweenInputsLeadsTheNextPairThere) {
+    const fs::path link = m_folder.path() / "L";
+    fs::create_directory_symlink(m_a, link);
+    fs::remove_all(m_b);
+    fs::create_directories(m_b);
+    const fs::path zweite = m_input.parent_path() / "v.xml";
+    ScratchFolder::Write(zweite, DocumentWithFragments("zweite"));
+    const pid_t pid = StartZirf({"-q", "-o", link.string(), m_input.string(), zweite.string()},
+                                {"TMPDIR=" + m_tmp.string(), "ZIRF_TEST_PAUSE_OUTPUTS_WRITTEN=1"},
+                                m_folder.path() / "zirf.err");
+    ASSERT_GT(pid, 0);
+    // The call stops once for each input; the link is re-pointed at the first stop.
+    int raw = 0;
+    int stops = 0;
+    while (waitpid(pid, &raw, WUNTRACED) == pid && WIFSTOPPED(raw)) {
+        if (stops++ == 0) {
+            Repoint(link, m_b);
+        }
+        kill(pid, SIGCONT);
+    }
+    ASSERT_TRUE(WIFEXITED(raw)) << Err();
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << Err();
+    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(PaarIn(m_a, "w", {"neu"}).bericht, "neu");
+    EXPECT_EQ(PaarIn(m_b, "v", {"zweite"}).ergebnis, "zweite");
+    EXPECT_FALSE(fs::exists(m_a / "v.rtf"));
+    EXPECT_FALSE(fs::exists(m_b / "w.rtf"));
+}
+
 // The output folder aus/sub is a folder when the call begins; before the calculation
 // another process moves it aside and puts a link to B in its place. The run takes
 // place in the folder the call opened, under its new name.
