@@ -54,11 +54,11 @@ void Element::Fehlt(const std::string& attribut) const {
     m_input->fehlend.push_back({m_name, m_ort, attribut, m_handle == 0, false});
 }
 
-void Element::Note(QEDOM_HANDLE element, const char* attribut, const std::string& schluessel,
-                   double wert, bool eigenschaft) const {
-    if (IsGiven(element, attribut)) {
+void Element::Note(const std::optional<double>& wert, const std::string& schluessel,
+                   bool eigenschaft) const {
+    if (wert) {
         m_input->zahlen.push_back(
-            {m_name, schluessel, eigenschaft ? std::string() : m_ort, eigenschaft, wert});
+            {m_name, schluessel, eigenschaft ? std::string() : m_ort, eigenschaft, *wert});
     } else {
         Fehlt(schluessel);
     }
@@ -66,15 +66,15 @@ void Element::Note(QEDOM_HANDLE element, const char* attribut, const std::string
 
 int Element::Int(const char* attribut) const {
     const int value = QEDOM_GetInt(m_handle, attribut);
-    Note(m_handle, attribut, attribut, QEDOM_GetDouble(m_handle, attribut), false);
+    Note(QEDOM_GetGivenDouble(m_handle, attribut), attribut, false);
     return value;
 }
 
 double Element::Double(const char* attribut) const {
     // The value read is the one noted: the attribute is read once.
-    const double value = QEDOM_GetDouble(m_handle, attribut);
-    Note(m_handle, attribut, attribut, value, false);
-    return value;
+    const std::optional<double> wert = QEDOM_GetGivenDouble(m_handle, attribut);
+    Note(wert, attribut, false);
+    return wert.value_or(0.0);
 }
 
 std::string Element::Text(const char* attribut, int capacity) const {
@@ -92,9 +92,10 @@ std::string Element::String(const char* attribut) const {
 }
 
 double Element::Eigenschaft(QEDOM_HANDLE eigenschaft, const std::string& kurzname) const {
-    const double value = QEDOM_GetDouble(eigenschaft, C1ZirfInput::kEigenschaftWert);
-    Note(eigenschaft, C1ZirfInput::kEigenschaftWert, kurzname, value, true);
-    return value;
+    const std::optional<double> wert =
+        QEDOM_GetGivenDouble(eigenschaft, C1ZirfInput::kEigenschaftWert);
+    Note(wert, kurzname, true);
+    return wert.value_or(0.0);
 }
 
 void Element::EigenschaftFehlt(const std::string& kurzname) const {

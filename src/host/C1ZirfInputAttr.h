@@ -9,6 +9,7 @@
 #include "platform/QEDOM.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,10 @@ public:
     }
 
 private:
-    // Notes the attribute's value `wert` under `schluessel` where the document gives it,
-    // else notes it missing.
-    void Note(QEDOM_HANDLE element, const char* attribut, const std::string& schluessel,
-              double wert, bool eigenschaft) const;
+    // Notes the value `wert` under `schluessel` where the document gives it (read once
+    // with QEDOM_GetGivenDouble), else notes it missing.
+    void Note(const std::optional<double>& wert, const std::string& schluessel,
+              bool eigenschaft) const;
     void Fehlt(const std::string& attribut) const;
 
     QEDOM_HANDLE m_handle;

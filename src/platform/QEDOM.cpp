@@ -85,21 +85,28 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
-// Reads a number attribute with parse; a missing or empty attribute gives 0, text that
-// is no number ends the run with a message naming the attribute.
+// Reads a number attribute with parse; nothing for a missing or empty attribute, text
+// that is no number ends the run with a message naming the attribute.
 template <class T, class Parse>
-T ReadNumber(QEDOM_HANDLE element, const char* name, Parse parse, const char* what,
-             const char* function) {
+std::optional<T> ReadGivenNumber(QEDOM_HANDLE element, const char* name, Parse parse,
+                                 const char* what, const char* function) {
     xmlNodePtr node = Table().Element(element);
     const std::optional<std::string> text = AttributeText(node, name);
     if (!text || IsBlank(*text)) {
-        return T{};
+        return std::nullopt;
     }
     const std::optional<T> value = parse(*text);
     if (!value) {
         ThrowBadValue(node, name, what, *text, function);
     }
-    return *value;
+    return value;
+}
+
+// The same, a missing or empty attribute giving 0.
+template <class T, class Parse>
+T ReadNumber(QEDOM_HANDLE element, const char* name, Parse parse, const char* what,
+             const char* function) {
+    return ReadGivenNumber<T>(element, name, parse, what, function).value_or(T{});
 }
 
 int WriteAttribute(QEDOM_HANDLE element, const char* name, const std::string& value) {
@@ -187,6 +194,11 @@ int QEDOM_GetInt(QEDOM_HANDLE element, const char* name) {
 double QEDOM_GetDouble(QEDOM_HANDLE element, const char* name) {
     return ReadNumber<double>(element, name, CNumber_ParseDouble, "ist keine Zahl",
                               "QEDOM_GetDouble");
+}
+
+std::optional<double> QEDOM_GetGivenDouble(QEDOM_HANDLE element, const char* name) {
+    return ReadGivenNumber<double>(element, name, CNumber_ParseDouble, "ist keine Zahl",
+                                   "QEDOM_GetDouble");
 }
 
 const char* QEDOM_GetString(QEDOM_HANDLE element, const char* name) {

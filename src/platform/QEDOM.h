@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using QEDOM_HANDLE = std::int32_t;
@@ -41,6 +42,9 @@ const char* QEDOM_GetCompleteFileName(QEDOM_HANDLE document);
 // --- Attributes -------------------------------------------------------------
 int QEDOM_GetInt(QEDOM_HANDLE element, const char* name);
 double QEDOM_GetDouble(QEDOM_HANDLE element, const char* name);
+// The number of an attribute the document gives (present and not blank); nothing where
+// QEDOM_GetDouble reads 0 for want of one. Text that is no number ends the run as there.
+std::optional<double> QEDOM_GetGivenDouble(QEDOM_HANDLE element, const char* name);
 // Pointer to the attribute's text, owned by the library and valid until the next
 // call; null when the attribute is missing.
 const char* QEDOM_GetString(QEDOM_HANDLE element, const char* name);
