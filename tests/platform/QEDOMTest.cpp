@@ -185,6 +185,13 @@ TEST(QEDOM, ReadsNumbersAndRefusesTextThatIsNone) {
     EXPECT_DOUBLE_EQ(QEDOM_GetDouble(g, "neg"), -0.01);
     EXPECT_EQ(QEDOM_GetInt(g, "whole"), 2);
     EXPECT_DOUBLE_EQ(QEDOM_GetDouble(g, "nr"), 3.0);
+    // Given or not: a missing or blank attribute reads 0 and is not given.
+    Doc leer("<g blank=' \t' zero='0'/>");
+    EXPECT_EQ(QEDOM_GetGivenDouble(leer.Root(), "missing"), std::nullopt);
+    EXPECT_EQ(QEDOM_GetGivenDouble(leer.Root(), "blank"), std::nullopt);
+    EXPECT_EQ(QEDOM_GetGivenDouble(leer.Root(), "zero"), 0.0);
+    EXPECT_EQ(QEDOM_GetGivenDouble(g, "nr"), 3.0);
+    EXPECT_THROW(QEDOM_GetGivenDouble(g, "word"), C1Exception);
     struct Bad {
         const char* attribute;
         bool asInt;
