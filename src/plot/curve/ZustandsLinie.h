@@ -105,6 +105,10 @@ private:
         double sx = 0.0;
         double sz = 0.0;
     };
+    // Where a curve between zUpper and zLower (widened to its own range) is drawn, and
+    // to what scales.
+    Zeichnung Masse(C1Plot& page, int mode, double h, int ax, int ay, int bx, int by, double length,
+                    double zUpper, double zLower) const;
     // Draws the curve from its points on the page (the line closed to the axis at both
     // ends), with the labels of the given kinds, and widens the page's box to its range.
     void ZeichneKurve(C1Plot& page, const Zeichnung& z, int labelKinds, int fill, int signedLabels,

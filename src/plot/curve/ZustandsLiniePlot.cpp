@@ -40,11 +40,9 @@ int ZustandsLinie::PlotKurve(C1Plot& page, int mode, int labelKinds, double h, i
         }
     }
     page.SelectPen(1, 0, 0, 1);
-    zUpper = std::max(zUpper, Zmax);
-    zLower = std::min(zLower, Zmin);
-    double sx = 0.0;
-    double sz = 0.0;
-    Skalen(page, mode, ax, ay, bx, by, length, zUpper, zLower, sx, sz);
+    const Zeichnung z = Masse(page, mode, h, ax, ay, bx, by, length, zUpper, zLower);
+    const double sx = z.sx;
+    const double sz = z.sz;
     RemoveDuplicates();
     Sort();
     // The axis' direction once for the curve's hundreds of points.
@@ -62,7 +60,6 @@ int ZustandsLinie::PlotKurve(C1Plot& page, int mode, int labelKinds, double h, i
     if (lastIndex != nullptr) {
         *lastIndex = n + 1;
     }
-    const Zeichnung z{mode, h, ax, ay, bx, by, length, zUpper, zLower, sx, sz};
     ZeichneKurve(page, z, labelKinds, fill, signedLabels, points, drawArea);
     return 1;
 }
@@ -116,13 +113,16 @@ void ZustandsLinie::ZeichneErneut(C1Plot& page, int mode, double h, int ax, int 
         return;
     }
     page.SelectPen(1, 0, 0, 1);
-    zUpper = std::max(zUpper, Zmax);
-    zLower = std::min(zLower, Zmin);
-    double sx = 0.0;
-    double sz = 0.0;
-    Skalen(page, mode, ax, ay, bx, by, length, zUpper, zLower, sx, sz);
-    const Zeichnung z{mode, h, ax, ay, bx, by, length, zUpper, zLower, sx, sz};
-    ZeichneKurve(page, z, 0, 0, signedLabels, points, true);
+    ZeichneKurve(page, Masse(page, mode, h, ax, ay, bx, by, length, zUpper, zLower), 0, 0,
+                 signedLabels, points, true);
+}
+
+ZustandsLinie::Zeichnung ZustandsLinie::Masse(C1Plot& page, int mode, double h, int ax, int ay,
+                                              int bx, int by, double length, double zUpper,
+                                              double zLower) const {
+    Zeichnung z{mode, h, ax, ay, bx, by, length, std::max(zUpper, Zmax), std::min(zLower, Zmin)};
+    Skalen(page, mode, ax, ay, bx, by, length, z.zUpper, z.zLower, z.sx, z.sz);
+    return z;
 }
 
 void ZustandsLinie::Skalen(C1Plot& page, int mode, int ax, int ay, int bx, int by, double length,
